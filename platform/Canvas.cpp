@@ -1,0 +1,162 @@
+#include "platform/Canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The picture's resolution is the screen's usual 96 dpi, so text has the size it has on screen.
+constexpr int DotsPerMeter = 3780;
+
+QColor ToQColor(TColor Color) { return QColor::fromRgb(ToPicturePixel(Color)); }
+
+// Text is drawn without smoothing: every pixel of a notice is the pen or the box colour.
+QFont CanvasFont() {
+    QFont Font = QGuiApplication::font();
+    Font.setStyleStrategy(QFont::NoAntialias);
+    return Font;
+}
+
+} // namespace
+
+TCanvas::TCanvas(int Width, int Height)
+    : Bitmap_(std::make_unique<QImage>(Width > 0 ? Width : 0, Height > 0 ? Height : 0,
+                                       QImage::Format_RGB32)) {
+    Bitmap_->setDotsPerMeterX(DotsPerMeter);
+    Bitmap_->setDotsPerMeterY(DotsPerMeter);
+    Bitmap_->fill(ToQColor(clWhite));
+    Width_ = Bitmap_->width();
+    Height_ = Bitmap_->height();
+    Stride_ = static_cast<std::size_t>(Bitmap_->bytesPerLine()) / sizeof(std::uint32_t);
+    Bits_ = reinterpret_cast<std::uint32_t*>(Bitmap_->bits());
+}
+
+TCanvas::~TCanvas() = default;
+
+TColor TCanvas::GetPixel(int X, int Y) const {
+    if (X < 0 || X >= Width_ || Y < 0 || Y >= Height_) {
+        return clWhite;
+    }
+    return FromPicturePixel(Bits_[static_cast<std::size_t>(Y) * Stride_ + static_cast<unsigned>(X)]);
+}
+
+void TCanvas::FillRect(const TRect& Rect) {
+    const int Left = std::max(Rect.Left, 0);
+    const int Top = std::max(Rect.Top, 0);
+    const int Right = std::min(Rect.Right, Width_);
+    const int Bottom = std::min(Rect.Bottom, Height_);
+    if (Left >= Right || Top >= Bottom) {
+        return;
+    }
+    const std::uint32_t Pixel = ToPicturePixel(Brush.Color);
+    for (int Row = Top; Row < Bottom; ++Row) {
+        std::uint32_t* Line = Bits_ + static_cast<std::size_t>(Row) * Stride_;
+        std::fill(Line + Left, Line + Right, Pixel);
+    }
+    Changed();
+}
+
+void TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle) {
+    if (X < 0 || X >= Width_ || Y < 0 || Y >= Height_) {
+        return;
+    }
+    const std::uint32_t Target = ToPicturePixel(Color);
+    const bool Surface = FillStyle == fsSurface;
+    const std::uint32_t Paint = ToPicturePixel(Brush.Color);
+    // A pixel is filled once, so the fill ends even when the brush has the target colour.
+    std::vector<bool> Filled(static_cast<std::size_t>(Width_) * static_cast<std::size_t>(Height_));
+    auto Index = [this](int Col, int Row) {
+        return static_cast<std::size_t>(Row) * static_cast<std::size_t>(Width_) +
+               static_cast<std::size_t>(Col);
+    };
+    auto Pixel = [this](int Col, int Row) -> std::uint32_t& {
+        return Bits_[static_cast<std::size_t>(Row) * Stride_ + static_cast<unsigned>(Col)];
+    };
+    auto Fillable = [&](int Col, int Row) {
+        return !Filled[Index(Col, Row)] && (Pixel(Col, Row) == Target) == Surface;
+    };
+
+    // Scanline fill with an explicit stack of seeds: one seed per run of fillable pixels.
+    struct Seed {
+        int Col;
+        int Row;
+    };
+    std::vector<Seed> Seeds{{X, Y}};
+    bool AnyFilled = false;
+    while (!Seeds.empty()) {
+        const Seed S = Seeds.back();
+        Seeds.pop_back();
+        if (!Fillable(S.Col, S.Row)) {
+            continue;
+        }
+        int Left = S.Col;
+        while (Left > 0 && Fillable(Left - 1, S.Row)) {
+            --Left;
+        }
+        int Right = S.Col;
+        while (Right + 1 < Width_ && Fillable(Right + 1, S.Row)) {
+            ++Right;
+        }
+        for (int Col = Left; Col <= Right; ++Col) {
+            Pixel(Col, S.Row) = Paint;
+            Filled[Index(Col, S.Row)] = true;
+        }
+        AnyFilled = true;
+        for (const int Row : {S.Row - 1, S.Row + 1}) {
+            if (Row < 0 || Row >= Height_) {
+                continue;
+            }
+            for (int Col = Left; Col <= Right; ++Col) {
+                if (Fillable(Col, Row) && (Col == Left || !Fillable(Col - 1, Row))) {
+                    Seeds.push_back({Col, Row});
+                }
+            }
+        }
+    }
+    if (AnyFilled) {
+        Changed();
+    }
+}
+
+void TCanvas::TextOut(int X, int Y, const String& Text) {
+    const QString Line = QString::fromStdString(Text);
+    {
+        QPainter Painter(Bitmap_.get());
+        const QFont Font = CanvasFont();
+        Painter.setFont(Font);
+        const QFontMetrics Metrics(Font, Bitmap_.get());
+        Painter.fillRect(X, Y, Metrics.horizontalAdvance(Line), Metrics.height(),
+                         ToQColor(Brush.Color));
+        Painter.setPen(ToQColor(clBlack));
+        Painter.drawText(X, Y + Metrics.ascent(), Line);
+    }
+    // A painter may only have written through the bitmap's own buffer, but take its address anew.
+    Bits_ = reinterpret_cast<std::uint32_t*>(Bitmap_->bits());
+    Changed();
+}
+
+int TCanvas::TextWidth(const String& Text) const {
+    return QFontMetrics(CanvasFont(), Bitmap_.get()).horizontalAdvance(QString::fromStdString(Text));
+}
+
+int TCanvas::TextHeight(const String&) const {
+    return QFontMetrics(CanvasFont(), Bitmap_.get()).height();
+}
+
+void TCanvas::SetOnChange(std::function<void()> OnChange) { OnChange_ = std::move(OnChange); }
+
+const QImage& TCanvas::Bitmap() const { return *Bitmap_; }
+
+void TCanvas::ReportChange() {
+    ChangePending_ = true;
+    if (OnChange_) {
+        OnChange_();
+    }
+}

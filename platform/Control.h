@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/String.h"
+
+#include <functional>
+
+class QWidget;
+class TForm;
+class TWinControl;
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// A visible element of a form, placed in its parent. Its widget belongs to the parent's widget;
+// the control object itself belongs to the form and lives as long as it.
+class TControl : public TObject {
+public:
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    void SetBounds(int Left, int Top, int Width, int Height);
+    int GetLeft() const;
+    int GetTop() const;
+    int GetWidth() const;
+    int GetHeight() const;
+
+    // The control's own visibility: a control whose parent is hidden may still be "visible".
+    void SetVisible(bool Visible);
+    bool GetVisible() const;
+    void SetEnabled(bool Enabled);
+    bool GetEnabled() const;
+
+    // The caption, or the content for a field.
+    virtual String GetText() const;
+    virtual void SetText(const String& Text);
+
+    TWinControl* GetParent() const { return Parent_; }
+    // The native widget, for the layer itself and for tests that click and type.
+    QWidget* Handle() const { return Widget_; }
+
+protected:
+    // Widget must already be a child of the parent's widget (see ParentWidget).
+    TControl(TWinControl* Parent, QWidget* Widget);
+    static QWidget* ParentWidget(TWinControl* Parent);
+    void BelongTo(TForm* Form) { Form_ = Form; }
+
+private:
+    TWinControl* Parent_;
+    QWidget* Widget_;
+    TForm* Form_;
+};
+
+// A control that holds other controls.
+class TWinControl : public TControl {
+protected:
+    using TControl::TControl;
+};

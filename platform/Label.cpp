@@ -1,0 +1,34 @@
+#include "platform/Label.h"
+
+#include <QLabel>
+
+namespace {
+
+QLabel* Caption(QWidget* Widget) { return static_cast<QLabel*>(Widget); }
+
+QLabel* MakeCaption(QWidget* Parent) {
+    auto* Label = new QLabel(Parent);
+    Label->setTextFormat(Qt::PlainText);
+    Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return Label;
+}
+
+} // namespace
+
+TLabel::TLabel(TWinControl* Parent) : TControl(Parent, MakeCaption(ParentWidget(Parent))) {}
+
+String TLabel::GetText() const { return Caption(Handle())->text().toStdString(); }
+
+void TLabel::SetText(const String& Text) {
+    Caption(Handle())->setText(QString::fromStdString(Text));
+    if (AutoSize_) {
+        Handle()->adjustSize();
+    }
+}
+
+void TLabel::SetAutoSize(bool AutoSize) {
+    AutoSize_ = AutoSize;
+    if (AutoSize_) {
+        Handle()->adjustSize();
+    }
+}

@@ -1,0 +1,20 @@
+#include "platform/RadioButton.h"
+
+#include <QRadioButton>
+
+namespace {
+QRadioButton* Option(QWidget* Widget) { return static_cast<QRadioButton*>(Widget); }
+} // namespace
+
+TRadioButton::TRadioButton(TWinControl* Parent)
+    : TWinControl(Parent, new QRadioButton(ParentWidget(Parent))) {}
+
+String TRadioButton::GetText() const { return Option(Handle())->text().toStdString(); }
+
+void TRadioButton::SetText(const String& Text) {
+    Option(Handle())->setText(QString::fromStdString(Text));
+}
+
+bool TRadioButton::GetChecked() const { return Option(Handle())->isChecked(); }
+
+void TRadioButton::SetChecked(bool Checked) { Option(Handle())->setChecked(Checked); }

@@ -1,0 +1,38 @@
+#include "platform/StrToInt.h"
+
+#include "platform/Exception.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+bool IsAsciiDigit(char C) { return C >= '0' && C <= '9'; }
+
+String Quoted(const String& S) { return "\"" + S + "\""; }
+
+} // namespace
+
+int StrToInt(const String& S) {
+    const bool Signed = !S.empty() && (S.front() == '+' || S.front() == '-');
+    const auto Digits = S.begin() + (Signed ? 1 : 0);
+    if (Digits == S.end() || !std::all_of(Digits, S.end(), IsAsciiDigit)) {
+        throw EConvertError(Quoted(S) + " não é um número inteiro válido.");
+    }
+
+    const bool Negative = S.front() == '-';
+    // The magnitude of the most negative value is one more than the largest positive one.
+    const std::int64_t Limit =
+        std::int64_t{std::numeric_limits<int>::max()} + (Negative ? 1 : 0);
+    std::int64_t Magnitude = 0;
+    for (auto It = Digits; It != S.end(); ++It) {
+        Magnitude = Magnitude * 10 + (*It - '0');
+        if (Magnitude > Limit) {
+            throw EConvertError(Quoted(S) +
+                                " está fora do intervalo dos números inteiros"
+                                " (de -2147483648 a 2147483647).");
+        }
+    }
+    return static_cast<int>(Negative ? -Magnitude : Magnitude);
+}

@@ -1,0 +1,19 @@
+#include "window/Form1.h"
+
+// Point 1 is the lower-left corner, point 2 the upper-right one. The outline is red; the two
+// given points are marked in black over it.
+void TForm1::DesenhaRectangulo(int X1, int Y1, int X2, int Y2) {
+    const auto Esquerda = static_cast<std::uint16_t>(X1);
+    const auto Direita = static_cast<std::uint16_t>(X2);
+    const std::uint16_t LinhaBase = LinhaDispositivo(static_cast<std::uint16_t>(Y1));
+    const std::uint16_t LinhaTopo = LinhaDispositivo(static_cast<std::uint16_t>(Y2));
+
+    SegmentoHorizontal(Esquerda, Direita, LinhaBase, clRed);
+    SegmentoHorizontal(Esquerda, Direita, LinhaTopo, clRed);
+    SegmentoVertical(Esquerda, LinhaTopo, LinhaBase, clRed);
+    SegmentoVertical(Direita, LinhaTopo, LinhaBase, clRed);
+
+    TCanvas* Tela = Image1->Canvas;
+    Tela->SetPixel(Esquerda, LinhaBase, clBlack);
+    Tela->SetPixel(Direita, LinhaTopo, clBlack);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+class QWidget;
+
+// Every pixel of a picture that is not white, by (column, row).
+using ExpectedPicture = std::map<std::pair<int, int>, TColor>;
+
+// Compares all pixels of the canvas with the expectation; empty when they agree, otherwise the
+// first differences and their count.
+std::string PictureDifferences(const TCanvas& Canvas, const ExpectedPicture& Expected);
+
+// Sets (column, row) in the expectation for each point listed.
+void Expect(ExpectedPicture& Picture, std::initializer_list<std::pair<int, int>> Points,
+            TColor Color);
+
+// A click where a person clicks an option: on its indicator, at the left.
+void ClickOption(QWidget* Option);
