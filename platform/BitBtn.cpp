@@ -8,8 +8,7 @@ namespace {
 QPushButton* Button(QWidget* Widget) { return static_cast<QPushButton*>(Widget); }
 } // namespace
 
-TBitBtn::TBitBtn(TWinControl* Parent)
-    : TWinControl(Parent, new QPushButton(ParentWidget(Parent))) {
+TBitBtn::TBitBtn(TWinControl* Parent) : TWinControl(Parent, new QPushButton(ParentWidget(Parent))) {
     QObject::connect(Button(Handle()), &QPushButton::clicked, Handle(),
                      [this] { CallEventHandler(OnClick, this); });
 }

@@ -44,7 +44,8 @@ TColor TCanvas::GetPixel(int X, int Y) const {
     if (X < 0 || X >= Width_ || Y < 0 || Y >= Height_) {
         return clWhite;
     }
-    return FromPicturePixel(Bits_[static_cast<std::size_t>(Y) * Stride_ + static_cast<unsigned>(X)]);
+    return FromPicturePixel(
+        Bits_[static_cast<std::size_t>(Y) * Stride_ + static_cast<unsigned>(X)]);
 }
 
 void TCanvas::FillRect(const TRect& Rect) {
@@ -143,7 +144,8 @@ void TCanvas::TextOut(int X, int Y, const String& Text) {
 }
 
 int TCanvas::TextWidth(const String& Text) const {
-    return QFontMetrics(CanvasFont(), Bitmap_.get()).horizontalAdvance(QString::fromStdString(Text));
+    return QFontMetrics(CanvasFont(), Bitmap_.get())
+        .horizontalAdvance(QString::fromStdString(Text));
 }
 
 int TCanvas::TextHeight(const String&) const {

@@ -10,7 +10,8 @@ inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 
-// The picture stores opaque 0xAARRGGBB pixels; these two are the only crossings between the layouts.
+// The picture stores opaque 0xAARRGGBB pixels; these two are the only crossings between the
+// layouts.
 constexpr std::uint32_t ToPicturePixel(TColor Color) {
     return 0xFF000000u | ((Color & 0x0000FFu) << 16) | (Color & 0x00FF00u) |
            ((Color & 0xFF0000u) >> 16);

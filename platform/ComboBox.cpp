@@ -19,20 +19,22 @@ QComboBox* MakeList(QWidget* Parent) {
 
 } // namespace
 
-TComboBox::TComboBox(TWinControl* Parent)
-    : TWinControl(Parent, MakeList(ParentWidget(Parent))) {
+TComboBox::TComboBox(TWinControl* Parent) : TWinControl(Parent, MakeList(ParentWidget(Parent))) {
     QComboBox* Box = List(Handle());
     QObject::connect(Box, &QComboBox::activated, Box, [this](int Index) {
         ItemIndex_ = Index;
         CallEventHandler(OnChange, this);
     });
-    QObject::connect(Box->lineEdit(), &QLineEdit::textEdited, Box, [this, Box](const QString& Text) {
-        ItemIndex_ = Box->findText(Text, Qt::MatchExactly);
-        CallEventHandler(OnChange, this);
-    });
+    QObject::connect(Box->lineEdit(), &QLineEdit::textEdited, Box,
+                     [this, Box](const QString& Text) {
+                         ItemIndex_ = Box->findText(Text, Qt::MatchExactly);
+                         CallEventHandler(OnChange, this);
+                     });
 }
 
-void TComboBox::AddItem(const String& Item) { List(Handle())->addItem(QString::fromStdString(Item)); }
+void TComboBox::AddItem(const String& Item) {
+    List(Handle())->addItem(QString::fromStdString(Item));
+}
 
 void TComboBox::SetItemIndex(int Index) {
     QComboBox* Box = List(Handle());

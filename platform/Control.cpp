@@ -29,4 +29,6 @@ void TControl::SetEnabled(bool Enabled) { Widget_->setEnabled(Enabled); }
 bool TControl::GetEnabled() const { return Widget_->isEnabled(); }
 
 String TControl::GetText() const { return Widget_->windowTitle().toStdString(); }
-void TControl::SetText(const String& Text) { Widget_->setWindowTitle(QString::fromStdString(Text)); }
+void TControl::SetText(const String& Text) {
+    Widget_->setWindowTitle(QString::fromStdString(Text));
+}

@@ -23,15 +23,13 @@ int StrToInt(const String& S) {
 
     const bool Negative = S.front() == '-';
     // The magnitude of the most negative value is one more than the largest positive one.
-    const std::int64_t Limit =
-        std::int64_t{std::numeric_limits<int>::max()} + (Negative ? 1 : 0);
+    const std::int64_t Limit = std::int64_t{std::numeric_limits<int>::max()} + (Negative ? 1 : 0);
     std::int64_t Magnitude = 0;
     for (auto It = Digits; It != S.end(); ++It) {
         Magnitude = Magnitude * 10 + (*It - '0');
         if (Magnitude > Limit) {
-            throw EConvertError(Quoted(S) +
-                                " está fora do intervalo dos números inteiros"
-                                " (de -2147483648 a 2147483647).");
+            throw EConvertError(Quoted(S) + " está fora do intervalo dos números inteiros"
+                                            " (de -2147483648 a 2147483647).");
         }
     }
     return static_cast<int>(Negative ? -Magnitude : Magnitude);

@@ -97,8 +97,9 @@ void CanvasTest::text_sits_on_an_opaque_box() {
             if (!Inside) {
                 QVERIFY2(Pixel == clRed, qPrintable(QString("(%1, %2) outside").arg(Col).arg(Row)));
             } else {
-                QVERIFY2(Pixel == clWhite || Pixel == clBlack,
-                         qPrintable(QString("(%1, %2) is 0x%3").arg(Col).arg(Row).arg(Pixel, 0, 16)));
+                QVERIFY2(
+                    Pixel == clWhite || Pixel == clBlack,
+                    qPrintable(QString("(%1, %2) is 0x%3").arg(Col).arg(Row).arg(Pixel, 0, 16)));
                 Black += Pixel == clBlack;
             }
         }

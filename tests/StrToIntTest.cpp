@@ -1,5 +1,5 @@
-#include "platform/Exception.h"
 #include "platform/StrToInt.h"
+#include "platform/Exception.h"
 
 #include <QTest>
 
