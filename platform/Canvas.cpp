@@ -17,10 +17,23 @@ constexpr int DotsPerMeter = 3780;
 
 QColor ToQColor(TColor Color) { return QColor::fromRgb(ToPicturePixel(Color)); }
 
-// Text is drawn without smoothing: every pixel of a notice is the pen or the box colour.
-QFont CanvasFont() {
+// The canvas font is the desktop's default family at a fixed size, so a picture looks the same on
+// every desktop; a line of it is never more than MaxLineHeight rows, so texts written a line
+// apart never cover each other. Text is drawn without smoothing: every pixel of it is the pen or
+// the box colour.
+constexpr int FontPixelSize = 12;
+constexpr int MaxLineHeight = 20;
+
+QFont MakeCanvasFont(const QImage& Bitmap) {
     QFont Font = QGuiApplication::font();
     Font.setStyleStrategy(QFont::NoAntialias);
+    Font.setHintingPreference(QFont::PreferFullHinting);
+    for (int Size = FontPixelSize; Size > 1; --Size) {
+        Font.setPixelSize(Size);
+        if (QFontMetrics(Font, &Bitmap).height() <= MaxLineHeight) {
+            break;
+        }
+    }
     return Font;
 }
 
@@ -130,7 +143,7 @@ void TCanvas::TextOut(int X, int Y, const String& Text) {
     const QString Line = QString::fromStdString(Text);
     {
         QPainter Painter(Bitmap_.get());
-        const QFont Font = CanvasFont();
+        const QFont Font = MakeCanvasFont(*Bitmap_);
         Painter.setFont(Font);
         const QFontMetrics Metrics(Font, Bitmap_.get());
         Painter.fillRect(X, Y, Metrics.horizontalAdvance(Line), Metrics.height(),
@@ -144,12 +157,12 @@ void TCanvas::TextOut(int X, int Y, const String& Text) {
 }
 
 int TCanvas::TextWidth(const String& Text) const {
-    return QFontMetrics(CanvasFont(), Bitmap_.get())
+    return QFontMetrics(MakeCanvasFont(*Bitmap_), Bitmap_.get())
         .horizontalAdvance(QString::fromStdString(Text));
 }
 
 int TCanvas::TextHeight(const String&) const {
-    return QFontMetrics(CanvasFont(), Bitmap_.get()).height();
+    return QFontMetrics(MakeCanvasFont(*Bitmap_), Bitmap_.get()).height();
 }
 
 void TCanvas::SetOnChange(std::function<void()> OnChange) { OnChange_ = std::move(OnChange); }

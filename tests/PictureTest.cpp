@@ -125,16 +125,8 @@ void PictureTest::rectangle_data() {
     Expect(Small, {{10, 459}, {13, 457}}, clBlack);
     QTest::newRow("small") << QList<int>{10, 20, 13, 22} << Small << 16;
 
-    ExpectedPicture Border;
-    for (int Row = 0; Row < 480; ++Row) {
-        for (int Col = 0; Col < 640; ++Col) {
-            if (Row == 0 || Row == 479 || Col == 0 || Col == 639) {
-                Border[{Col, Row}] = clRed;
-            }
-        }
-    }
-    Expect(Border, {{0, 479}, {639, 0}}, clBlack);
-    QTest::newRow("largest, the picture's border") << QList<int>{0, 0, 639, 479} << Border << 2242;
+    QTest::newRow("largest, the picture's border")
+        << QList<int>{0, 0, 639, 479} << LargestRectangle() << 2242;
 }
 
 void PictureTest::rectangle() {

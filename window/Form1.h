@@ -54,12 +54,20 @@ public:
 
     // Figures, from points already checked by the draw command.
     void DesenhaRectangulo(int X1, int Y1, int X2, int Y2);
+    void DesenhaParalelogramo(int X1, int Y1, int X2, int Y2, int X3);
+    void DesenhaTriangulo(int X1, int Y1, int X2, int Y2);
+    void DesenhaLosango(int X1, int Y1, int X2, int Y2);
+    void DesenhaTrapezio(int X1, int Y1, int X2, int Y2, int X3);
+    void DesenhaDivisa(int X1, int Y1, int X2, int Y2, int X3);
 
 private:
     void SegmentoHorizontal(std::uint16_t XInicio, std::uint16_t XFim, std::uint16_t Linha,
                             TColor Cor);
     void SegmentoVertical(std::uint16_t Coluna, std::uint16_t LinhaTopo, std::uint16_t LinhaBase,
                           TColor Cor);
+    void LadoInclinado(std::uint16_t X, std::uint16_t Linha, std::uint16_t XFim,
+                       std::uint16_t LinhaTopo, std::uint16_t Dx, std::uint16_t Dy, TColor Cor);
+    void EscreveAviso(int Linha);
 };
 
 extern TForm1* Form1;

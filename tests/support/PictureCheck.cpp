@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -17,23 +18,27 @@ std::string Describe(int Col, int Row, TColor Actual, TColor Wanted) {
 } // namespace
 
 std::string PictureDifferences(const TCanvas& Canvas, const ExpectedPicture& Expected) {
+    const int Width = Canvas.Width();
+    const int Height = Canvas.Height();
     std::string Report;
     int Count = 0;
-    for (int Row = 0; Row < Canvas.Height(); ++Row) {
-        for (int Col = 0; Col < Canvas.Width(); ++Col) {
-            const auto Found = Expected.find({Col, Row});
-            const TColor Wanted = Found == Expected.end() ? clWhite : Found->second;
-            const TColor Actual = Canvas.GetPixel(Col, Row);
-            if (Actual != Wanted && ++Count <= 10) {
-                Report += Describe(Col, Row, Actual, Wanted);
-            }
-        }
-    }
+    std::vector<TColor> Wanted(static_cast<std::size_t>(Width * Height), clWhite);
     for (const auto& [Point, Color] : Expected) {
-        if (Point.first < 0 || Point.first >= Canvas.Width() || Point.second < 0 ||
-            Point.second >= Canvas.Height()) {
+        const auto& [Col, Row] = Point;
+        if (Col < 0 || Col >= Width || Row < 0 || Row >= Height) {
             Report += "expected pixel outside the picture\n";
             ++Count;
+        } else {
+            Wanted[static_cast<std::size_t>(Row * Width + Col)] = Color;
+        }
+    }
+    for (int Row = 0; Row < Height; ++Row) {
+        for (int Col = 0; Col < Width; ++Col) {
+            const TColor Want = Wanted[static_cast<std::size_t>(Row * Width + Col)];
+            const TColor Actual = Canvas.GetPixel(Col, Row);
+            if (Actual != Want && ++Count <= 10) {
+                Report += Describe(Col, Row, Actual, Want);
+            }
         }
     }
     if (Count > 0) {
@@ -47,6 +52,19 @@ void Expect(ExpectedPicture& Picture, std::initializer_list<std::pair<int, int>>
     for (const auto& Point : Points) {
         Picture[Point] = Color;
     }
+}
+
+ExpectedPicture LargestRectangle() {
+    ExpectedPicture Border;
+    for (int Row = 0; Row < 480; ++Row) {
+        for (int Col = 0; Col < 640; ++Col) {
+            if (Row == 0 || Row == 479 || Col == 0 || Col == 639) {
+                Border[{Col, Row}] = clRed;
+            }
+        }
+    }
+    Expect(Border, {{0, 479}, {639, 0}}, clBlack);
+    return Border;
 }
 
 void ClickOption(QWidget* Option) {

@@ -19,5 +19,9 @@ std::string PictureDifferences(const TCanvas& Canvas, const ExpectedPicture& Exp
 void Expect(ExpectedPicture& Picture, std::initializer_list<std::pair<int, int>> Points,
             TColor Color);
 
+// The largest rectangle, (0, 0) to (639, 479): the picture's border in red, its two given
+// corners in black.
+ExpectedPicture LargestRectangle();
+
 // A click where a person clicks an option: on its indicator, at the left.
 void ClickOption(QWidget* Option);
