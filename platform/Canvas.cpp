@@ -12,9 +12,6 @@
 
 namespace {
 
-// The picture's resolution is the screen's usual 96 dpi, so text has the size it has on screen.
-constexpr int DotsPerMeter = 3780;
-
 QColor ToQColor(TColor Color) { return QColor::fromRgb(ToPicturePixel(Color)); }
 
 // The canvas font is the desktop's default family at a fixed size, so a picture looks the same on
@@ -42,8 +39,6 @@ QFont MakeCanvasFont(const QImage& Bitmap) {
 TCanvas::TCanvas(int Width, int Height)
     : Bitmap_(std::make_unique<QImage>(Width > 0 ? Width : 0, Height > 0 ? Height : 0,
                                        QImage::Format_RGB32)) {
-    Bitmap_->setDotsPerMeterX(DotsPerMeter);
-    Bitmap_->setDotsPerMeterY(DotsPerMeter);
     Bitmap_->fill(ToQColor(clWhite));
     Width_ = Bitmap_->width();
     Height_ = Bitmap_->height();
