@@ -85,11 +85,14 @@ void EventBoundaryTest::without_on_exception_a_plain_text_box_shows_it() {
     QString Shown;
     Qt::TextFormat Format = Qt::RichText;
     QTimer::singleShot(0, [&] {
-        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(Box);
-        Shown = Box->text();
-        Format = Box->textFormat();
-        Box->button(QMessageBox::Ok)->click();
+        QWidget* Modal = QApplication::activeModalWidget();
+        if (auto* Box = qobject_cast<QMessageBox*>(Modal)) {
+            Shown = Box->text();
+            Format = Box->textFormat();
+            Box->button(QMessageBox::Ok)->click();
+        } else if (Modal) {
+            Modal->close(); // not the report; the comparisons below say so
+        }
     });
 
     QTest::mouseClick(Button->Handle(), Qt::LeftButton);

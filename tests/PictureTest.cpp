@@ -142,15 +142,18 @@ void PictureTest::rectangle() {
 
 void PictureTest::largest_rectangle_costs_one_repaint() {
     // Let the first showing settle before counting.
-    QTest::qWait(50);
+    QTRY_VERIFY(Form->Image1->PaintCount() > 0);
+    QTest::qWait(20);
     const int PaintsBefore = Form->Image1->PaintCount();
+
     Form->DesenhaRectangulo(0, 0, 639, 479);
-    QTest::qWait(100);
+    QTRY_COMPARE(Form->Image1->PaintCount() - PaintsBefore, 1);
+    QTest::qWait(50);
     QCOMPARE(Form->Image1->PaintCount() - PaintsBefore, 1);
-    // The repaint showed the new picture: a later change is painted too.
+
+    // That repaint showed the new picture, so the next change is painted again.
     Form->DesenhaRectangulo(10, 20, 13, 22);
-    QTest::qWait(100);
-    QCOMPARE(Form->Image1->PaintCount() - PaintsBefore, 2);
+    QTRY_COMPARE(Form->Image1->PaintCount() - PaintsBefore, 2);
 }
 
 QTEST_MAIN(PictureTest)
