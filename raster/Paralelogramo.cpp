@@ -1,8 +1,9 @@
 #include "window/Form1.h"
 
-// Point 1 is the lower-left corner, point 3 the upper-left one on the row of point 2, the
-// upper-right corner. The lower-right corner (X4, Y1) makes the bottom as long as the top; both
-// slanted sides lean right with the same extents, so they are one pattern of pixels, shifted.
+// Point 1 is the lower-left corner, point 2 the upper-right one, and point 3, on the row of
+// point 2, the upper-left one. The lower-right corner (X4, Y1) makes the bottom as long as the
+// top; both slanted sides lean right with the same extents, so they are one pattern of pixels,
+// shifted.
 void TForm1::DesenhaParalelogramo(int X1, int Y1, int X2, int Y2, int X3) {
     const auto Esquerda = static_cast<std::uint16_t>(X1);
     const auto Direita = static_cast<std::uint16_t>(X2);
