@@ -1,3 +1,4 @@
+#include "support/Gestures.h"
 #include "support/PictureCheck.h"
 #include "window/Form1.h"
 
@@ -105,7 +106,7 @@ void NoticeTest::notices_accumulate_under_desenha_por_cima() {
 }
 
 void NoticeTest::only_the_latest_shows_under_apaga_imagem() {
-    ClickOption(Form->RadioButton2->Handle());
+    ClickOption(Form->RadioButton2);
     QVERIFY(Form->RadioButton2->GetChecked());
     Form->DesenhaRectangulo(10, 20, 100, 200);
     Figures[0].Draw(*Form);

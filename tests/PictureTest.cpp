@@ -1,3 +1,4 @@
+#include "support/Gestures.h"
 #include "support/PictureCheck.h"
 #include "window/Form1.h"
 
@@ -69,7 +70,7 @@ void PictureTest::clear_button_empties_the_picture_and_nothing_else_data() {
 
 void PictureTest::clear_button_empties_the_picture_and_nothing_else() {
     QFETCH(bool, apagaImagem);
-    ClickOption((apagaImagem ? Form->RadioButton2 : Form->RadioButton1)->Handle());
+    ClickOption(apagaImagem ? Form->RadioButton2 : Form->RadioButton1);
     QCOMPARE(Form->RadioButton2->GetChecked(), apagaImagem);
     Form->DesenhaRectangulo(10, 20, 100, 200);
     Form->Mensagem->SetText("Figura \nDesenhada");
@@ -92,7 +93,7 @@ void PictureTest::style_clears_only_under_apaga_imagem_data() {
 
 void PictureTest::style_clears_only_under_apaga_imagem() {
     QFETCH(bool, apagaImagem);
-    ClickOption((apagaImagem ? Form->RadioButton2 : Form->RadioButton1)->Handle());
+    ClickOption(apagaImagem ? Form->RadioButton2 : Form->RadioButton1);
     Form->DesenhaRectangulo(0, 0, 1, 1);
     Form->AplicaEstilo();
     ExpectedPicture Expected;

@@ -30,12 +30,14 @@ TForm1::TForm1() {
 
     Desenha = Place(new TBitBtn(Panel1), 72, 448, 81, 25, "Desenha");
     Desenha->SetDefault(true);
+    Desenha->OnClick = [this](TObject* Sender) { DesenhaClick(Sender); };
 
     Figura = Place(new TComboBox(Panel1), 24, 16, 169, 21);
     for (const char* Item :
          {"Rectangulo", "Triangulo", "Losango", "Paralelogramo", "Trapézio", "Divisa"}) {
         Figura->AddItem(Item);
     }
+    Figura->OnChange = [this](TObject* Sender) { FiguraChange(Sender); };
 
     GroupBox1 = Place(new TGroupBox(Panel1), 24, 48, 169, 73, "Ponto 1");
     Label1 = Place(new TLabel(GroupBox1), 24, 20, 13, 13, "X1");

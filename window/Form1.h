@@ -42,7 +42,14 @@ public:
     TLabel* Mensagem;
 
     // Handlers.
+    void DesenhaClick(TObject* Sender);
+    void FiguraChange(TObject* Sender);
     void BitBtn1Click(TObject* Sender);
+
+    // The inclusive range test of every check on the typed points.
+    static constexpr bool EstaEntre(std::int32_t Valor, std::int32_t Minimo, std::int32_t Maximo) {
+        return Minimo <= Valor && Valor <= Maximo;
+    }
 
     // The picture. User points have Y counting rows upward from the bottom row.
     static constexpr std::uint16_t UltimaLinha = 479;

@@ -1,8 +1,5 @@
 #include "support/PictureCheck.h"
 
-#include <QTest>
-#include <QWidget>
-
 #include <cstdio>
 #include <vector>
 
@@ -15,26 +12,13 @@ std::string Describe(int Col, int Row, TColor Actual, TColor Wanted) {
     return Line;
 }
 
-} // namespace
-
-std::string PictureDifferences(const TCanvas& Canvas, const ExpectedPicture& Expected) {
-    const int Width = Canvas.Width();
-    const int Height = Canvas.Height();
+// Compares every pixel of the canvas with Wanted(column, row).
+template <class TWanted> std::string Compare(const TCanvas& Canvas, TWanted Wanted) {
     std::string Report;
     int Count = 0;
-    std::vector<TColor> Wanted(static_cast<std::size_t>(Width * Height), clWhite);
-    for (const auto& [Point, Color] : Expected) {
-        const auto& [Col, Row] = Point;
-        if (Col < 0 || Col >= Width || Row < 0 || Row >= Height) {
-            Report += "expected pixel outside the picture\n";
-            ++Count;
-        } else {
-            Wanted[static_cast<std::size_t>(Row * Width + Col)] = Color;
-        }
-    }
-    for (int Row = 0; Row < Height; ++Row) {
-        for (int Col = 0; Col < Width; ++Col) {
-            const TColor Want = Wanted[static_cast<std::size_t>(Row * Width + Col)];
+    for (int Row = 0; Row < Canvas.Height(); ++Row) {
+        for (int Col = 0; Col < Canvas.Width(); ++Col) {
+            const TColor Want = Wanted(Col, Row);
             const TColor Actual = Canvas.GetPixel(Col, Row);
             if (Actual != Want && ++Count <= 10) {
                 Report += Describe(Col, Row, Actual, Want);
@@ -45,6 +29,31 @@ std::string PictureDifferences(const TCanvas& Canvas, const ExpectedPicture& Exp
         Report += std::to_string(Count) + " pixel(s) differ";
     }
     return Report;
+}
+
+} // namespace
+
+std::string PictureDifferences(const TCanvas& Canvas, const ExpectedPicture& Expected) {
+    const int Width = Canvas.Width();
+    const int Height = Canvas.Height();
+    std::vector<TColor> Wanted(static_cast<std::size_t>(Width * Height), clWhite);
+    for (const auto& [Point, Color] : Expected) {
+        const auto& [Col, Row] = Point;
+        if (Col < 0 || Col >= Width || Row < 0 || Row >= Height) {
+            return "expected pixel outside the picture";
+        }
+        Wanted[static_cast<std::size_t>(Row * Width + Col)] = Color;
+    }
+    return Compare(Canvas, [&](int Col, int Row) {
+        return Wanted[static_cast<std::size_t>(Row * Width + Col)];
+    });
+}
+
+std::string PictureDifferences(const TCanvas& Canvas, const TCanvas& Expected) {
+    if (Canvas.Width() != Expected.Width() || Canvas.Height() != Expected.Height()) {
+        return "the pictures differ in size";
+    }
+    return Compare(Canvas, [&](int Col, int Row) { return Expected.GetPixel(Col, Row); });
 }
 
 void Expect(ExpectedPicture& Picture, std::initializer_list<std::pair<int, int>> Points,
@@ -65,8 +74,4 @@ ExpectedPicture LargestRectangle() {
     }
     Expect(Border, {{0, 479}, {639, 0}}, clBlack);
     return Border;
-}
-
-void ClickOption(QWidget* Option) {
-    QTest::mouseClick(Option, Qt::LeftButton, Qt::NoModifier, QPoint(6, Option->height() / 2));
 }

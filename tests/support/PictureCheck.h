@@ -6,14 +6,15 @@
 #include <string>
 #include <utility>
 
-class QWidget;
-
 // Every pixel of a picture that is not white, by (column, row).
 using ExpectedPicture = std::map<std::pair<int, int>, TColor>;
 
 // Compares all pixels of the canvas with the expectation; empty when they agree, otherwise the
 // first differences and their count.
 std::string PictureDifferences(const TCanvas& Canvas, const ExpectedPicture& Expected);
+
+// Compares all pixels of two pictures of the same size, as above.
+std::string PictureDifferences(const TCanvas& Canvas, const TCanvas& Expected);
 
 // Sets (column, row) in the expectation for each point listed.
 void Expect(ExpectedPicture& Picture, std::initializer_list<std::pair<int, int>> Points,
@@ -22,6 +23,3 @@ void Expect(ExpectedPicture& Picture, std::initializer_list<std::pair<int, int>>
 // The largest rectangle, (0, 0) to (639, 479): the picture's border in red, its two given
 // corners in black.
 ExpectedPicture LargestRectangle();
-
-// A click where a person clicks an option: on its indicator, at the left.
-void ClickOption(QWidget* Option);

@@ -1,0 +1,64 @@
+#include "support/Gestures.h"
+
+#include "platform/ComboBox.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QWidget>
+
+void ClickOption(TControl* Option) {
+    QWidget* Widget = Option->Handle();
+    QTest::mouseClick(Widget, Qt::LeftButton, Qt::NoModifier, QPoint(6, Widget->height() / 2));
+}
+
+void ClickButton(TControl* Button) { QTest::mouseClick(Button->Handle(), Qt::LeftButton); }
+
+void TypeInto(TControl* Field, const String& Text) {
+    QWidget* Widget = Field->Handle();
+    QTest::keyClick(Widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Widget, Qt::Key_Backspace);
+    // One key per character; a character with no key of its own comes as the text of a key, as
+    // an input method sends it.
+    for (const char32_t Character : QString::fromStdString(Text).toUcs4()) {
+        if (Character < 0x80) {
+            QTest::keyClick(Widget, static_cast<char>(Character));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, Widget, Qt::Key_unknown,
+                                QString::fromUcs4(&Character, 1), Qt::NoModifier);
+        }
+    }
+}
+
+void PressEnter(TControl* Control) { QTest::keyClick(Control->Handle(), Qt::Key_Return); }
+
+namespace {
+
+// The headless platform warns that it cannot raise a pop-up or grab the keyboard for it; neither
+// matters to a test, and the warnings would bury its report.
+QtMessageHandler ReportMessage = nullptr;
+
+void ReportAllButPopUpWarnings(QtMsgType Type, const QMessageLogContext& Context,
+                               const QString& Message) {
+    if (Type == QtWarningMsg && (Message == QLatin1String("This plugin does not support raise()") ||
+                                 Message == QLatin1String("This plugin does not support grabbing "
+                                                          "the keyboard"))) {
+        return;
+    }
+    ReportMessage(Type, Context, Message);
+}
+
+} // namespace
+
+void PickItem(TComboBox* List, int Index) {
+    if (ReportMessage == nullptr) {
+        ReportMessage = qInstallMessageHandler(ReportAllButPopUpWarnings);
+    }
+    auto* Box = static_cast<QComboBox*>(List->Handle());
+    Box->showPopup();
+    QAbstractItemView* View = Box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(View->window()));
+    const QRect Item = View->visualRect(View->model()->index(Index, 0));
+    QTest::mouseClick(View->viewport(), Qt::LeftButton, Qt::NoModifier, Item.center());
+}

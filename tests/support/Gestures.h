@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/String.h"
+
+class TComboBox;
+class TControl;
+
+// What a person does with the window's controls, as real mouse and key events.
+
+// Clicks an option on its indicator, at the left.
+void ClickOption(TControl* Option);
+
+// Clicks a button in its middle.
+void ClickButton(TControl* Button);
+
+// Replaces a field's whole text by typing, as after selecting all; an empty text just deletes.
+void TypeInto(TControl* Field, const String& Text);
+
+// Presses Enter with the keyboard in the control.
+void PressEnter(TControl* Control);
+
+// Opens the list and clicks the item.
+void PickItem(TComboBox* List, int Index);
