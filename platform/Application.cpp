@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdlib>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -11,6 +14,27 @@ TApplication TheApplication;
 
 // Where no window can show the error, the terminal does.
 void PrintError(const String& Message) { std::cerr << "figuras: " << Message << '\n'; }
+
+bool IsSet(const char* Variable) {
+    const char* Value = std::getenv(Variable);
+    return Value != nullptr && *Value != '\0';
+}
+
+// While the toolkit starts, its messages are held back. When it cannot reach the display it was
+// given (a server that is gone or refuses), it ends the process from inside its start; this is
+// the last place to tell the person why, in a line of their language.
+QtMessageHandler ToolkitMessages = nullptr;
+std::vector<std::pair<QtMsgType, QString>> HeldBack;
+
+void WhileStarting(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+    if (Type == QtFatalMsg) {
+        const char* Display = std::getenv("DISPLAY");
+        PrintError("Não foi possível ligar ao ecrã gráfico \"" + String(Display ? Display : "") +
+                   "\".");
+        std::_Exit(1);
+    }
+    HeldBack.emplace_back(Type, Message);
+}
 
 } // namespace
 
@@ -27,10 +51,20 @@ void TApplication::Initialize() {
     if (QApplication::instance()) {
         return;
     }
+    if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        throw Exception("Não há nenhum ecrã gráfico onde abrir a janela: nem DISPLAY nem "
+                        "WAYLAND_DISPLAY estão definidas.");
+    }
     static int ArgumentCount = 1;
     static char ProgramName[] = "figuras";
     static char* Arguments[] = {ProgramName, nullptr};
+    ToolkitMessages = qInstallMessageHandler(WhileStarting);
     Toolkit_ = std::make_unique<QApplication>(ArgumentCount, Arguments);
+    qInstallMessageHandler(ToolkitMessages);
+    for (const auto& [Type, Message] : HeldBack) {
+        ToolkitMessages(Type, QMessageLogContext(), Message);
+    }
+    HeldBack.clear();
 }
 
 void TApplication::RequireInitialized() const {

@@ -9,6 +9,8 @@ inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clOlive = 0x008080;
 
 // The picture stores opaque 0xAARRGGBB pixels; these two are the only crossings between the
 // layouts.

@@ -7,6 +7,17 @@ namespace {
 
 QGroupBox* Frame(QWidget* Widget) { return static_cast<QGroupBox*>(Widget); }
 
+// A frame whose title sits on its top line, so that the controls placed inside it keep clear of
+// both (the style's own frames put the title above the line and the line lower down).
+QGroupBox* MakeFrame(QWidget* Parent) {
+    auto* Box = new QGroupBox(Parent);
+    Box->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 7px; padding: 0px 2px; }"));
+    return Box;
+}
+
 QFrame* MakePanel(QWidget* Parent) {
     auto* Panel = new QFrame(Parent);
     Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -15,8 +26,7 @@ QFrame* MakePanel(QWidget* Parent) {
 
 } // namespace
 
-TGroupBox::TGroupBox(TWinControl* Parent)
-    : TWinControl(Parent, new QGroupBox(ParentWidget(Parent))) {}
+TGroupBox::TGroupBox(TWinControl* Parent) : TWinControl(Parent, MakeFrame(ParentWidget(Parent))) {}
 
 String TGroupBox::GetText() const { return Frame(Handle())->title().toStdString(); }
 

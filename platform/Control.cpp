@@ -2,12 +2,31 @@
 
 #include "platform/Form.h"
 
+#include <QFont>
 #include <QWidget>
 
+namespace {
+
+// The Windows families a form may name, and the Linux families of the same metrics that stand
+// in for them (fontconfig knows some of these too, but not all, and not in every setup).
+void SubstituteWindowsFamilies() {
+    static const bool Done = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                    QStringLiteral("Liberation Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                                   {QStringLiteral("Liberation Mono")});
+        return true;
+    }();
+    (void)Done;
+}
+
+} // namespace
+
 TControl::TControl(TWinControl* Parent, QWidget* Widget)
-    : Parent_(Parent), Widget_(Widget), Form_(Parent ? Parent->Form_ : nullptr) {
+    : Parent_(Parent), Widget_(Widget), Form_(Parent ? Parent->Form_ : nullptr), TabOrder_(0) {
     if (Form_) {
-        Form_->Adopt(this);
+        TabOrder_ = Form_->Adopt(this);
     }
 }
 
@@ -27,6 +46,21 @@ bool TControl::GetVisible() const { return !Widget_->isHidden(); }
 
 void TControl::SetEnabled(bool Enabled) { Widget_->setEnabled(Enabled); }
 bool TControl::GetEnabled() const { return Widget_->isEnabled(); }
+
+void TControl::SetFont(const String& Name, int Height) {
+    SubstituteWindowsFamilies();
+    QFont Font = Widget_->font();
+    Font.setFamily(QString::fromStdString(Name));
+    Font.setPixelSize(Height);
+    Widget_->setFont(Font);
+}
+
+void TControl::SetConstraints(int MinWidth, int MinHeight, int MaxWidth, int MaxHeight) {
+    // A maximum of 0 sets no limit.
+    Widget_->setMinimumSize(MinWidth, MinHeight);
+    Widget_->setMaximumSize(MaxWidth > 0 ? MaxWidth : QWIDGETSIZE_MAX,
+                            MaxHeight > 0 ? MaxHeight : QWIDGETSIZE_MAX);
+}
 
 String TControl::GetText() const { return Widget_->windowTitle().toStdString(); }
 void TControl::SetText(const String& Text) {

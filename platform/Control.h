@@ -34,6 +34,18 @@ public:
     void SetEnabled(bool Enabled);
     bool GetEnabled() const;
 
+    // The font of the control and of the controls inside it: a family, and the height of its
+    // characters in pixels. Windows families get their Linux equivalent of the same metrics.
+    void SetFont(const String& Name, int Height);
+
+    // The size the control may take when it sizes itself; a maximum of 0 sets no limit.
+    void SetConstraints(int MinWidth, int MinHeight, int MaxWidth, int MaxHeight);
+
+    // The control's place among its parent's in the order the Tab key visits them; until it is
+    // set, the number of them made before it.
+    void SetTabOrder(int TabOrder) { TabOrder_ = TabOrder; }
+    int GetTabOrder() const { return TabOrder_; }
+
     // The caption, or the content for a field.
     virtual String GetText() const;
     virtual void SetText(const String& Text);
@@ -52,6 +64,7 @@ private:
     TWinControl* Parent_;
     QWidget* Widget_;
     TForm* Form_;
+    int TabOrder_;
 };
 
 // A control that holds other controls.

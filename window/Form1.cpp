@@ -2,6 +2,8 @@
 
 #include "window/Diagramas.h"
 
+#include <initializer_list>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -17,12 +19,32 @@ TControlClass* Place(TControlClass* Control, int Left, int Top, int Width, int H
     return Control;
 }
 
+// The clear button's glyph: a red cross beside its greyed form, 18 x 18 each, on an olive
+// background that the button shows transparent.
+void DesenhaGlifoApaga(TCanvas& Glifo) {
+    Glifo.Brush.Color = clOlive;
+    Glifo.FillRect(TRect(0, 0, Glifo.Width(), Glifo.Height()));
+    const auto Cruz = [&Glifo](int Esquerda, int Deslocamento, TColor Cor) {
+        for (int I = 0; I < 12; ++I) {
+            const int Linha = 3 + I + Deslocamento;
+            for (int Espessura = 0; Espessura < 2; ++Espessura) {
+                Glifo.SetPixel(Esquerda + 3 + I + Espessura + Deslocamento, Linha, Cor);
+                Glifo.SetPixel(Esquerda + 13 - I + Espessura + Deslocamento, Linha, Cor);
+            }
+        }
+    };
+    Cruz(0, 0, clRed);
+    Cruz(18, 1, clWhite); // the greyed form is engraved: a light edge under a grey cross
+    Cruz(18, 0, clGray);
+}
+
 } // namespace
 
 TForm1::TForm1() {
     SetText("Figuras");
     SetPosition(106, 145);
     SetClientSize(876, 493);
+    SetFont("MS Sans Serif", 11);
 
     Image1 = Place(new TImage(this), 228, 6, 640, 480);
     Image1->SetStretch(true);
@@ -57,14 +79,29 @@ TForm1::TForm1() {
     EdX3 = Place(new TEdit(GroupBox3), 89, 16, 57, 21);
 
     RadioGroup1 = Place(new TRadioGroup(Panel1), 24, 267, 169, 57, "Estilo");
-    RadioButton1 = Place(new TRadioButton(Panel1), 56, 282, 113, 17, "Desenha por Cima");
+    // The two options and the clear button share the "Estilo" frame side by side, so that no
+    // caption runs under the button.
+    RadioButton1 = Place(new TRadioButton(Panel1), 40, 283, 118, 19, "Desenha por Cima");
     RadioButton1->SetChecked(true);
-    RadioButton2 = Place(new TRadioButton(Panel1), 56, 299, 113, 17, "Apaga Imagem");
-    BitBtn1 = Place(new TBitBtn(Panel1), 151, 296, 22, 22);
+    RadioButton2 = Place(new TRadioButton(Panel1), 40, 302, 118, 19, "Apaga Imagem");
+    BitBtn1 = Place(new TBitBtn(Panel1), 163, 291, 22, 22);
+    TCanvas Glifo(36, 18);
+    DesenhaGlifoApaga(Glifo);
+    BitBtn1->SetGlyph(Glifo, 2);
     BitBtn1->OnClick = [this](TObject* Sender) { BitBtn1Click(Sender); };
 
     Mensagens = Place(new TGroupBox(Panel1), 24, 336, 169, 97, "Mensagens");
     Mensagem = Place(new TLabel(Mensagens), 8, 16, 150, 30);
+    Mensagem->SetFont("Courier New", 11);
+    Mensagem->SetConstraints(150, 30, 150, 80);
+
+    // The Tab key visits the panel in this order, and each point's X field before its Y field.
+    int Ordem = 0;
+    for (TControl* Controlo : std::initializer_list<TControl*>{
+             Desenha, Figura, GroupBox1, GroupBox2, RadioGroup1, RadioButton1, RadioButton2,
+             GroupBox3, Mensagens, BitBtn1}) {
+        Controlo->SetTabOrder(Ordem++);
+    }
 
     // The window's state when it first shows.
     Image1->Canvas->FloodFill(0, 0, clWhite, fsSurface);
