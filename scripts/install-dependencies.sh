@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Figuras needs that are not installed yet; does nothing, and asks
-# nothing, when all are there.
+# nothing, when all are there. With --tests, also what the tests need to drive the real program.
 set -euo pipefail
 
 packages=(
@@ -9,8 +9,12 @@ packages=(
     # fonts the window and the picture's text use
     fonts-dejavu-core fonts-liberation
     # a virtual display, for tests and for running without a screen
-    xvfb xauth x11-utils
+    xvfb xauth
 )
+if [ "${1:-}" = "--tests" ]; then
+    # typing and clicking in a real window, screenshots, and telling a window to close
+    packages+=(xdotool imagemagick libx11-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

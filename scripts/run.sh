@@ -7,8 +7,5 @@ bash scripts/install-dependencies.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target figuras
 
-if [ -z "${WAYLAND_DISPLAY:-}" ] && ! xdpyinfo >/dev/null 2>&1; then
-    echo "figuras: no display to open the window on (DISPLAY=${DISPLAY:-unset}); start one, e.g. xvfb-run -a bash scripts/run.sh" >&2
-    exit 1
-fi
+# Without a display the program says so itself, in one line, and ends with exit code 1.
 exec build/default/app/figuras

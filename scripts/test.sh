@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-dependencies.sh
+bash scripts/install-dependencies.sh --tests
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 ctest --preset ci --parallel "$(nproc)"

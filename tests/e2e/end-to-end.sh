@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The built program in an X server of its own, used as a person would: typing into its fields,
+# pressing Enter, clicking its buttons and picking a figure. After each step the picture on the
+# screen is compared, pixel for pixel, with what the figure's routine draws; at the end the
+# window is closed as a window manager closes it, and the program must end with exit code 0.
+#   end-to-end.sh FIGURAS SEND-CLOSE RENDER-REFERENCE SCREENSHOT-DIR
+set -euo pipefail
+
+figuras=$1 send_close=$2 render_reference=$3 shots=$4
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$work/figuras.log" ] && sed 's/^/figuras: /' "$work/figuras.log" >&2
+    exit 1
+}
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+source "$(dirname "$0")/own-display.sh"
+
+visible_windows() { xdotool search --onlyvisible --name '^Figuras$' 2>/dev/null || true; }
+
+"$figuras" >"$work/figuras.log" 2>&1 &
+figuras_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Figuras$' | head -n 1) ||
+    fail "the window did not appear"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# With no window manager the window stands where the program puts it.
+[ "$X,$Y,$WIDTH,$HEIGHT" = "106,145,876,493" ] || fail "window at $X,$Y, $WIDTH x $HEIGHT"
+
+# Where a person clicks, in screen coordinates: the middle of a control, from its place in the
+# window (the panel is at 6, 6).
+at() { echo $((X + $1)) $((Y + $2)); }
+click() { xdotool mousemove $(at "$1" "$2") click 1; }
+field_x1() { click 146 80; }
+field_y1() { click 146 104; }
+figure_arrow() { click 191 32; }
+clear_button() { click 180 308; }
+desenha_button() { click 118 466; }
+apaga_imagem() { click 52 317; }
+type_into() { # replaces the text of the field just clicked
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$1"
+}
+
+# Waits until the picture on the screen is the one the routines draw for the figures given.
+expect_picture() {
+    local step=$1
+    shift
+    QT_QPA_PLATFORM=offscreen "$render_reference" "$work/expected.png" "$@" ||
+        fail "$step: could not draw the expected picture"
+    local differing=''
+    for _ in $(seq 50); do
+        import -window root "$work/screen.png"
+        convert "$work/screen.png" -crop "640x480+$((X + 228))+$((Y + 6))" +repage \
+            "$work/picture.png"
+        differing=$(compare -metric AE "$work/picture.png" "$work/expected.png" null: 2>&1 || true)
+        if [ "$differing" = 0 ]; then
+            cp "$work/screen.png" "$shots/$step.png"
+            echo "ok: $step"
+            return 0
+        fi
+        sleep 0.1
+    done
+    cp "$work/screen.png" "$shots/$step-FAILED.png"
+    fail "$step: $differing pixels of the picture differ"
+}
+
+expect_picture 01-start
+desenha_button
+expect_picture 02-desenha-at-once rectangle 50 30 500 400
+
+field_x1
+type_into 120
+xdotool key Return
+expect_picture 03-enter-draws-over rectangle 50 30 500 400 rectangle 120 30 500 400
+
+clear_button
+expect_picture 04-cleared
+
+figure_arrow
+sleep 0.3
+xdotool key Down Down Down Return
+sleep 0.3
+desenha_button
+expect_picture 05-parallelogram parallelogram 120 30 500 400 300
+
+# Under "Apaga Imagem" the picture is cleared before the text that is not a number stops the
+# command; the error is a message box, and the program goes on once it is dismissed.
+apaga_imagem
+field_y1
+type_into abc
+xdotool key Return
+for _ in $(seq 100); do [ "$(visible_windows | wc -l)" -ge 2 ] && break; sleep 0.05; done
+[ "$(visible_windows | wc -l)" -ge 2 ] || fail "no message box for the conversion error"
+import -window root "$shots/06-conversion-error.png"
+xdotool key Return
+for _ in $(seq 100); do [ "$(visible_windows | wc -l)" -eq 1 ] && break; sleep 0.05; done
+[ "$(visible_windows | wc -l)" -eq 1 ] || fail "the message box did not go away"
+expect_picture 07-cleared-before-the-error
+
+field_y1
+type_into 30
+xdotool key Return
+expect_picture 08-drawn-again parallelogram 120 30 500 400 300
+
+"$send_close" "$window" || fail "could not ask the window to close"
+for _ in $(seq 100); do kill -0 "$figuras_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$figuras_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+status=0
+wait "$figuras_pid" || status=$?
+figuras_pid=''
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+echo "ok: closed, exit code 0"

@@ -1,0 +1,25 @@
+# Sourced by what shows the real program: makes a scratch folder $work, starts an Xvfb of its own
+# on a free display and points DISPLAY at it. On exit it ends the program whose process is in
+# $figuras_pid, and the Xvfb, and removes $work.
+
+work=$(mktemp -d)
+xvfb_pid='' figuras_pid=''
+end_own_display() {
+    [ -n "$figuras_pid" ] && kill "$figuras_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap end_own_display EXIT
+
+# Xvfb picks a free display and writes its number to file descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+if [ ! -s "$work/display" ]; then
+    echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+    exit 1
+fi
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
