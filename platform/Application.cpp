@@ -28,10 +28,9 @@ std::vector<std::pair<QtMsgType, QString>> HeldBack;
 
 void WhileStarting(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
     if (Type == QtFatalMsg) {
-        const char* Display = std::getenv("DISPLAY");
-        PrintError(Display != nullptr && *Display != '\0'
-                       ? "Não foi possível ligar ao ecrã gráfico \"" + String(Display) + "\"."
-                       : String("Não foi possível ligar ao ecrã gráfico."));
+        PrintError(IsSet("DISPLAY") ? "Não foi possível ligar ao ecrã gráfico \"" +
+                                          String(std::getenv("DISPLAY")) + "\"."
+                                    : String("Não foi possível ligar ao ecrã gráfico."));
         std::_Exit(1);
     }
     HeldBack.emplace_back(Type, Message);

@@ -21,14 +21,5 @@ String TLabel::GetText() const { return Caption(Handle())->text().toStdString();
 
 void TLabel::SetText(const String& Text) {
     Caption(Handle())->setText(QString::fromStdString(Text));
-    if (AutoSize_) {
-        Handle()->adjustSize();
-    }
-}
-
-void TLabel::SetAutoSize(bool AutoSize) {
-    AutoSize_ = AutoSize;
-    if (AutoSize_) {
-        Handle()->adjustSize();
-    }
+    Handle()->adjustSize();
 }

@@ -2,16 +2,12 @@
 
 #include "platform/Control.h"
 
-// A caption. Its text is always shown as plain text, never interpreted as markup. With AutoSize
-// (the default) it takes the size of its text whenever the text changes.
+// A caption. Its text is always shown as plain text, never interpreted as markup. It takes the
+// size of its text, within its constraints, whenever the text changes.
 class TLabel : public TControl {
 public:
     explicit TLabel(TWinControl* Parent);
 
     String GetText() const override;
     void SetText(const String& Text) override;
-    void SetAutoSize(bool AutoSize);
-
-private:
-    bool AutoSize_ = true;
 };

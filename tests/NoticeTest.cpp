@@ -1,5 +1,6 @@
 #include "support/Gestures.h"
 #include "support/PictureCheck.h"
+#include "support/ShownWindow.h"
 #include "window/Form1.h"
 
 #include <QTest>
@@ -48,9 +49,8 @@ class NoticeTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        Form = std::make_unique<TForm1>();
-        Form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form->Handle()));
+        Form = ShowNewWindow();
+        QVERIFY(Form);
     }
     void cleanup() { Form.reset(); }
 

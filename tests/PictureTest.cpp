@@ -1,5 +1,6 @@
 #include "support/Gestures.h"
 #include "support/PictureCheck.h"
+#include "support/ShownWindow.h"
 #include "window/Form1.h"
 
 #include <QLabel>
@@ -32,9 +33,8 @@ private:
 };
 
 void PictureTest::init() {
-    Form = std::make_unique<TForm1>();
-    Form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form->Handle()));
+    Form = ShowNewWindow();
+    QVERIFY(Form);
 }
 
 void PictureTest::cleanup() { Form.reset(); }
