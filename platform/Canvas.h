@@ -37,6 +37,8 @@ public:
             Bits_[static_cast<std::size_t>(Y) * Stride_ + static_cast<unsigned>(X)] =
                 ToPicturePixel(Color);
             Changed();
+        } else {
+            ++OutsidePixelCalls_;
         }
     }
     // The pixel's colour; a point outside the picture reads as white.
@@ -60,6 +62,8 @@ public:
 
     // How many times SetPixel has been called, inside the picture or not.
     std::uint64_t PixelCalls() const { return PixelCalls_; }
+    // How many of those calls addressed a point outside the picture. No figure ever should.
+    std::uint64_t OutsidePixelCalls() const { return OutsidePixelCalls_; }
 
     // For the control that shows the picture: OnChange runs at the first change after each
     // Shown(), so a burst of changes costs one repaint request.
@@ -81,6 +85,7 @@ private:
     int Width_ = 0;
     int Height_ = 0;
     std::uint64_t PixelCalls_ = 0;
+    std::uint64_t OutsidePixelCalls_ = 0;
     bool ChangePending_ = false;
     std::function<void()> OnChange_;
 };

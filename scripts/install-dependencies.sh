@@ -14,6 +14,8 @@ packages=(
 if [ "${1:-}" = "--tests" ]; then
     # typing and clicking in a real window, screenshots, and telling a window to close
     packages+=(xdotool imagemagick libx11-dev)
+    # the sanitized build and the fuzz targets, and readable sanitizer reports
+    packages+=(clang-14 libclang-rt-14-dev llvm-14)
 fi
 
 missing=()

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds Figuras with warnings as errors and runs the whole test suite.
+# Sets up what is missing, builds Figuras with warnings as errors and runs the whole test suite;
+# then builds it again under the address, leak and undefined-behaviour sanitizers and runs the
+# whole suite there too, with each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,3 +9,7 @@ bash scripts/install-dependencies.sh --tests
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 ctest --preset ci --parallel "$(nproc)"
+
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
+ctest --preset sanitize --parallel "$(nproc)"

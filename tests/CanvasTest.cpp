@@ -26,6 +26,10 @@ void CanvasTest::starts_white_and_ignores_points_outside() {
         Canvas.SetPixel(X, Y, clRed);
     }
     QCOMPARE(Canvas.PixelCalls(), 5u);
+    QCOMPARE(Canvas.OutsidePixelCalls(), 5u);
+    Canvas.SetPixel(639, 479, clRed);
+    QCOMPARE(Canvas.OutsidePixelCalls(), 5u);
+    Canvas.SetPixel(639, 479, clWhite);
     const std::string Differences = PictureDifferences(Canvas, {});
     QVERIFY2(Differences.empty(), Differences.c_str());
 }

@@ -1,3 +1,4 @@
+#include "support/CommandOracle.h"
 #include "support/Gestures.h"
 #include "support/PictureCheck.h"
 #include "support/ShownWindow.h"
@@ -9,29 +10,15 @@
 
 namespace {
 
-const QString Desenhada = "Figura Desenhada";
-const QString RectanguloDesenhado = "Figura \nDesenhada";
-const QString ErroNosPontos = "Erro na definição\ndos pontos da figura";
-
-QString SuccessMessage(int Figure) { return Figure == 0 ? RectanguloDesenhado : Desenhada; }
+QString Text(const String& S) { return QString::fromStdString(S); }
 
 // The figure's routine called with the points directly, as the command should call it.
-void DrawDirectly(TForm1& Form, int Figure, const QStringList& Fields) {
-    const auto V = [&](int I) { return Fields.at(I).toInt(); };
-    switch (Figure) {
-    case 0:
-        return Form.DesenhaRectangulo(V(0), V(1), V(2), V(3));
-    case 1:
-        return Form.DesenhaTriangulo(V(0), V(1), V(2), V(3));
-    case 2:
-        return Form.DesenhaLosango(V(0), V(1), V(2), V(3));
-    case 3:
-        return Form.DesenhaParalelogramo(V(0), V(1), V(2), V(3), V(4));
-    case 4:
-        return Form.DesenhaTrapezio(V(0), V(1), V(2), V(3), V(4));
-    default:
-        return Form.DesenhaDivisa(V(0), V(1), V(2), V(3), V(4));
+void DrawPoints(TForm1& Form, int Figure, const QStringList& Fields) {
+    FieldValues Values{};
+    for (std::size_t I = 0; I < Values.size(); ++I) {
+        Values[I] = Fields.at(static_cast<int>(I)).toInt();
     }
+    DrawDirectly(Form, Figure, Values);
 }
 
 QStringList Points(const char* Texts) { return QString(Texts).split(' '); }
@@ -254,12 +241,13 @@ void DrawCommandTest::bounds_of_each_figure() {
     QCOMPARE(Fields(), fields);
     TForm1 Reference;
     if (accepted) {
-        DrawDirectly(Reference, figure, fields);
-        QCOMPARE(Message(), SuccessMessage(figure));
+        DrawPoints(Reference, figure, fields);
+        QCOMPARE(Message(), Text(SuccessMessage(figure)));
     } else {
         QCOMPARE(Picture()->PixelCalls(), CallsBefore);
-        QCOMPARE(Message(), ErroNosPontos);
+        QCOMPARE(Message(), Text(ErroNosPontos));
     }
+    QCOMPARE(Picture()->OutsidePixelCalls(), 0u);
     const std::string Differences = PictureDifferences(*Picture(), *Reference.Image1->Canvas);
     QVERIFY2(Differences.empty(), Differences.c_str());
 }
@@ -294,9 +282,9 @@ void DrawCommandTest::empty_fields_take_their_defaults() {
     QCOMPARE(Fields(), filled);
     TForm1 Reference;
     if (accepted) {
-        DrawDirectly(Reference, figure, filled);
+        DrawPoints(Reference, figure, filled);
     }
-    QCOMPARE(Message(), accepted ? SuccessMessage(figure) : ErroNosPontos);
+    QCOMPARE(Message(), accepted ? Text(SuccessMessage(figure)) : Text(ErroNosPontos));
     const std::string Differences = PictureDifferences(*Picture(), *Reference.Image1->Canvas);
     QVERIFY2(Differences.empty(), Differences.c_str());
 }
@@ -318,19 +306,19 @@ void DrawCommandTest::style_decides_what_the_picture_keeps() {
     const QStringList Largest = Points("0 0 639 479 x");
     const QStringList Second = Points(accepted ? "10 20 100 200 x" : "10 20 10 200 x");
     Command(0, Largest);
-    QCOMPARE(Message(), RectanguloDesenhado);
+    QCOMPARE(Message(), Text(RectanguloDesenhado));
     ClickOption(apagaImagem ? Form->RadioButton2 : Form->RadioButton1);
 
     Command(0, Second);
 
     ExpectNothingReported();
-    QCOMPARE(Message(), accepted ? RectanguloDesenhado : ErroNosPontos);
+    QCOMPARE(Message(), accepted ? Text(RectanguloDesenhado) : Text(ErroNosPontos));
     TForm1 Reference;
     if (!apagaImagem) {
-        DrawDirectly(Reference, 0, Largest);
+        DrawPoints(Reference, 0, Largest);
     }
     if (accepted) {
-        DrawDirectly(Reference, 0, Second);
+        DrawPoints(Reference, 0, Second);
     }
     const std::string Differences = PictureDifferences(*Picture(), *Reference.Image1->Canvas);
     QVERIFY2(Differences.empty(), Differences.c_str());
@@ -380,7 +368,7 @@ void DrawCommandTest::text_that_is_not_a_number_stops_the_command() {
     QFETCH(QString, report);
     const QStringList Good = Points("10 20 100 200 60"); // accepted by every figure
     Command(figure, Good);
-    QCOMPARE(Message(), SuccessMessage(figure));
+    QCOMPARE(Message(), Text(SuccessMessage(figure)));
     ClickOption(apagaImagem ? Form->RadioButton2 : Form->RadioButton1);
     EnterPoints(figure, typed);
     const QString Shown = Message(); // picking the figure again showed its diagram
@@ -394,7 +382,7 @@ void DrawCommandTest::text_that_is_not_a_number_stops_the_command() {
     QCOMPARE(Picture()->PixelCalls(), CallsBefore);
     TForm1 Reference;
     if (!apagaImagem) {
-        DrawDirectly(Reference, figure, Good);
+        DrawPoints(Reference, figure, Good);
     }
     const std::string Differences = PictureDifferences(*Picture(), *Reference.Image1->Canvas);
     QVERIFY2(Differences.empty(), Differences.c_str());
@@ -407,7 +395,7 @@ void DrawCommandTest::no_figure_chosen_is_an_error() {
     PressEnter(Form->EdX1);
 
     ExpectNothingReported();
-    QCOMPARE(Message(), ErroNosPontos);
+    QCOMPARE(Message(), Text(ErroNosPontos));
     const std::string Differences = PictureDifferences(*Picture(), {});
     QVERIFY2(Differences.empty(), Differences.c_str());
 }
@@ -429,9 +417,9 @@ void DrawCommandTest::button_and_enter_both_run_the_command() {
     }
 
     ExpectNothingReported();
-    QCOMPARE(Message(), Desenhada);
+    QCOMPARE(Message(), Text(Desenhada));
     TForm1 Reference;
-    DrawDirectly(Reference, 3, Points("50 30 500 400 300"));
+    DrawPoints(Reference, 3, Points("50 30 500 400 300"));
     const std::string Differences = PictureDifferences(*Picture(), *Reference.Image1->Canvas);
     QVERIFY2(Differences.empty(), Differences.c_str());
 }
