@@ -15,8 +15,19 @@ void ClickOption(TControl* Option) {
 
 void ClickButton(TControl* Button) { QTest::mouseClick(Button->Handle(), Qt::LeftButton); }
 
+namespace {
+
+// Keys go where the keyboard focus is, as when a person has clicked into the control first.
+QWidget* Focused(TControl* Control) {
+    QWidget* Widget = Control->Handle();
+    Widget->setFocus(Qt::MouseFocusReason);
+    return Widget;
+}
+
+} // namespace
+
 void TypeInto(TControl* Field, const String& Text) {
-    QWidget* Widget = Field->Handle();
+    QWidget* Widget = Focused(Field);
     QTest::keyClick(Widget, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(Widget, Qt::Key_Backspace);
     // One key per character; a character with no key of its own comes as the text of a key, as
@@ -31,7 +42,7 @@ void TypeInto(TControl* Field, const String& Text) {
     }
 }
 
-void PressEnter(TControl* Control) { QTest::keyClick(Control->Handle(), Qt::Key_Return); }
+void PressEnter(TControl* Control) { QTest::keyClick(Focused(Control), Qt::Key_Return); }
 
 namespace {
 

@@ -13,10 +13,11 @@ void ClickOption(TControl* Option);
 // Clicks a button in its middle.
 void ClickButton(TControl* Button);
 
-// Replaces a field's whole text by typing, as after selecting all; an empty text just deletes.
+// Replaces a field's whole text by typing into it, as after selecting all; an empty text just
+// deletes.
 void TypeInto(TControl* Field, const String& Text);
 
-// Presses Enter with the keyboard in the control.
+// Presses Enter with the keyboard in the control, which has the focus.
 void PressEnter(TControl* Control);
 
 // Opens the list and clicks the item.
