@@ -1,7 +1,9 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <iostream>
@@ -36,6 +38,27 @@ void WhileStarting(QtMsgType Type, const QMessageLogContext&, const QString& Mes
     HeldBack.emplace_back(Type, Message);
 }
 
+// The toolkit's own texts, such as a field's context menu, in the program's language: European
+// Portuguese where the toolkit has it, Brazilian Portuguese for the rest. Without the toolkit's
+// translations installed, those texts stay in English and nothing else changes.
+void SpeakPortuguese() {
+    QCoreApplication* Toolkit = QCoreApplication::instance();
+    const QString Loaded = QStringLiteral("figuras-portugues");
+    if (Toolkit->findChild<QTranslator*>(Loaded, Qt::FindDirectChildrenOnly)) {
+        return;
+    }
+    const QString Folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // The catalogue installed last is asked first.
+    for (const char* Catalogue : {"qtbase_pt_BR", "qt_pt_PT"}) {
+        auto* Translator = new QTranslator(Toolkit);
+        Translator->setObjectName(Loaded);
+        if (!Translator->load(QLatin1String(Catalogue), Folder) ||
+            !QCoreApplication::installTranslator(Translator)) {
+            delete Translator;
+        }
+    }
+}
+
 } // namespace
 
 TApplication* Application = &TheApplication;
@@ -49,6 +72,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     if (QApplication::instance()) {
+        SpeakPortuguese();
         return;
     }
     if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
@@ -65,6 +89,7 @@ void TApplication::Initialize() {
         ToolkitMessages(Type, QMessageLogContext(), Message);
     }
     HeldBack.clear();
+    SpeakPortuguese();
 }
 
 void TApplication::RequireInitialized() const {

@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 
 #include <QFont>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace {
@@ -60,6 +61,19 @@ void TControl::SetConstraints(int MinWidth, int MinHeight, int MaxWidth, int Max
     Widget_->setMinimumSize(MinWidth, MinHeight);
     Widget_->setMaximumSize(MaxWidth > 0 ? MaxWidth : QWIDGETSIZE_MAX,
                             MaxHeight > 0 ? MaxHeight : QWIDGETSIZE_MAX);
+}
+
+void TControl::SetAccessibleName(const String& Name) {
+    Widget_->setAccessibleName(QString::fromStdString(Name));
+}
+
+void TControl::SetAccessibleDescription(const String& Description) {
+    Widget_->setAccessibleDescription(QString::fromStdString(Description));
+}
+
+void TControl::SetHint(const String& Hint) {
+    // Made into markup that shows it as written, even where it looks like markup itself.
+    Widget_->setToolTip(Qt::convertFromPlainText(QString::fromStdString(Hint)));
 }
 
 String TControl::GetText() const { return Widget_->windowTitle().toStdString(); }

@@ -46,6 +46,12 @@ public:
     void SetTabOrder(int TabOrder) { TabOrder_ = TabOrder; }
     int GetTabOrder() const { return TabOrder_; }
 
+    // What a screen reader announces for the control, and the longer description it may read.
+    void SetAccessibleName(const String& Name);
+    void SetAccessibleDescription(const String& Description);
+    // The short help shown when the pointer rests on the control.
+    void SetHint(const String& Hint);
+
     // The caption, or the content for a field.
     virtual String GetText() const;
     virtual void SetText(const String& Text);

@@ -19,6 +19,10 @@ TLabel::TLabel(TWinControl* Parent) : TControl(Parent, MakeCaption(ParentWidget(
 
 String TLabel::GetText() const { return Caption(Handle())->text().toStdString(); }
 
+void TLabel::SetFocusControl(TControl* Control) {
+    Caption(Handle())->setBuddy(Control ? Control->Handle() : nullptr);
+}
+
 void TLabel::SetText(const String& Text) {
     Caption(Handle())->setText(QString::fromStdString(Text));
     Handle()->adjustSize();

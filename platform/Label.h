@@ -10,4 +10,8 @@ public:
 
     String GetText() const override;
     void SetText(const String& Text) override;
+
+    // The control the caption names: a screen reader announces the caption as that control's
+    // name.
+    void SetFocusControl(TControl* Control);
 };

@@ -1,22 +1,38 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Figuras needs that are not installed yet; does nothing, and asks
-# nothing, when all are there. With --tests, also what the tests need to drive the real program.
+# nothing, when all are there. With --package, also what making the Debian package needs; with
+# --tests, that and what the tests need.
 set -euo pipefail
 
 packages=(
     # build
     cmake ninja-build g++ qt6-base-dev
-    # fonts the window and the picture's text use
-    fonts-dejavu-core fonts-liberation
+    # fonts the window and the picture's text use, and the toolkit's own texts in Portuguese
+    fonts-dejavu-core fonts-liberation qt6-translations-l10n
     # a virtual display, for tests and for running without a screen
     xvfb xauth
 )
-if [ "${1:-}" = "--tests" ]; then
-    # typing and clicking in a real window, screenshots, and telling a window to close
-    packages+=(xdotool imagemagick libx11-dev)
-    # the sanitized build and the fuzz targets, and readable sanitizer reports
-    packages+=(clang-14 libclang-rt-14-dev llvm-14)
-fi
+for option in "$@"; do
+    case "$option" in
+    --package | --tests)
+        # making the Debian package: the libraries it needs are found with dpkg-shlibdeps
+        packages+=(dpkg-dev file)
+        ;;&
+    --tests)
+        # typing and clicking in a real window, screenshots, and telling a window to close
+        packages+=(xdotool imagemagick libx11-dev)
+        # the sanitized build and the fuzz targets, and readable sanitizer reports
+        packages+=(clang-14 libclang-rt-14-dev llvm-14)
+        # checking the desktop entry, the software-centre description and the icon
+        packages+=(desktop-file-utils appstream libxml2-utils)
+        ;;
+    --package) ;;
+    *)
+        echo "Unknown option: $option (known: --package, --tests)" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -48,6 +48,9 @@ TForm1::TForm1() {
 
     Image1 = Place(new TImage(this), 228, 6, 640, 480);
     Image1->SetStretch(true);
+    Image1->SetAccessibleName("Imagem");
+    Image1->SetAccessibleDescription("A imagem de 640 × 480 pixels onde os contornos das figuras "
+                                     "são desenhados, pixel a pixel.");
     Panel1 = Place(new TPanel(this), 6, 6, 214, 481);
 
     Desenha = Place(new TBitBtn(Panel1), 72, 448, 81, 25, "Desenha");
@@ -66,17 +69,22 @@ TForm1::TForm1() {
     Label2 = Place(new TLabel(GroupBox1), 24, 44, 13, 13, "Y1");
     EdX1 = Place(new TEdit(GroupBox1), 88, 16, 57, 21);
     EdY1 = Place(new TEdit(GroupBox1), 88, 40, 57, 21);
+    Label1->SetFocusControl(EdX1);
+    Label2->SetFocusControl(EdY1);
 
     GroupBox2 = Place(new TGroupBox(Panel1), 24, 128, 169, 73, "Ponto 2");
     Label3 = Place(new TLabel(GroupBox2), 24, 20, 13, 13, "X2");
     Label4 = Place(new TLabel(GroupBox2), 24, 44, 13, 13, "Y2");
     EdX2 = Place(new TEdit(GroupBox2), 89, 16, 57, 21);
     EdY2 = Place(new TEdit(GroupBox2), 89, 40, 57, 21);
+    Label3->SetFocusControl(EdX2);
+    Label4->SetFocusControl(EdY2);
 
     GroupBox3 = Place(new TGroupBox(Panel1), 24, 208, 169, 48, "Ponto 3");
     GroupBox3->SetVisible(false);
     Label5 = Place(new TLabel(GroupBox3), 24, 20, 13, 13, "X3");
     EdX3 = Place(new TEdit(GroupBox3), 89, 16, 57, 21);
+    Label5->SetFocusControl(EdX3);
 
     RadioGroup1 = Place(new TRadioGroup(Panel1), 24, 267, 169, 57, "Estilo");
     // The two options and the clear button share the "Estilo" frame side by side, so that no
@@ -89,6 +97,9 @@ TForm1::TForm1() {
     DesenhaGlifoApaga(Glifo);
     BitBtn1->SetGlyph(Glifo, 2);
     BitBtn1->OnClick = [this](TObject* Sender) { BitBtn1Click(Sender); };
+    // The button has only its glyph, so its name is said and shown in words.
+    BitBtn1->SetAccessibleName("Apaga a imagem");
+    BitBtn1->SetHint("Apaga a imagem");
 
     Mensagens = Place(new TGroupBox(Panel1), 24, 336, 169, 97, "Mensagens");
     Mensagem = Place(new TLabel(Mensagens), 8, 16, 150, 30);

@@ -1,0 +1,24 @@
+# The Debian package, made with `cpack -G DEB` in the build folder: what `cmake --install`
+# installs, under /usr, with the libraries it links found by dpkg-shlibdeps and what it needs at
+# run time but does not link declared by hand.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME figuras)
+set(CPACK_PACKAGE_VENDOR "${FIGURAS_DEVELOPER}")
+set(CPACK_PACKAGE_CONTACT "${FIGURAS_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "contornos de figuras planas, pixel a pixel")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Figuras desenha os contornos de figuras planas pixel a pixel, a partir
+dos pontos que escreve. É feito para aprender e ensinar como uma figura
+se torna pixels: escreva dois ou três pontos, carregue em «Desenha» e
+veja a imagem pixel a pixel.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${FIGURAS_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window system's plug-in, the toolkit's Portuguese texts, and the fonts the window and
+# the picture are set in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

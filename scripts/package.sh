@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Makes the Debian package build/package/figuras_VERSION-1_ARCH.deb, which
+# `sudo apt install ./build/package/figuras_*.deb` installs together with what it needs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-dependencies.sh --package
+cmake --preset package >/dev/null
+cmake --build --preset package
+cpack --preset deb
