@@ -59,6 +59,12 @@ void SpeakPortuguese() {
     }
 }
 
+void JoinTheDesktop() {
+    // The desktop entry's name, so that the desktop shows its name and icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral(FIGURAS_APP_ID));
+    SpeakPortuguese();
+}
+
 } // namespace
 
 TApplication* Application = &TheApplication;
@@ -72,7 +78,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     if (QApplication::instance()) {
-        SpeakPortuguese();
+        JoinTheDesktop();
         return;
     }
     if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
@@ -89,7 +95,7 @@ void TApplication::Initialize() {
         ToolkitMessages(Type, QMessageLogContext(), Message);
     }
     HeldBack.clear();
-    SpeakPortuguese();
+    JoinTheDesktop();
 }
 
 void TApplication::RequireInitialized() const {

@@ -1,4 +1,5 @@
-// What the toolkit itself shows a person, and what it tells a screen reader, is Portuguese.
+// How the window meets the desktop: the toolkit's own texts are Portuguese, a screen reader can
+// name every control a person works with, and the desktop can match the window to its entry.
 #include "support/ShownWindow.h"
 
 #include <QAccessible>
@@ -22,7 +23,7 @@ QString AccessibleText(TControl* Control, QAccessible::Text What) {
 
 } // namespace
 
-class ToolkitInPortugueseTest : public QObject {
+class DesktopIntegrationTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -33,20 +34,21 @@ private Q_SLOTS:
     void a_screen_reader_hears_each_control_by_name();
     void the_picture_is_described();
     void the_clear_button_says_what_it_does_when_pointed_at();
+    void the_window_names_its_desktop_entry();
 
 private:
     std::unique_ptr<TForm1> Form;
 };
 
-void ToolkitInPortugueseTest::init() {
+void DesktopIntegrationTest::init() {
     Application->Initialize();
     Form = ShowNewWindow();
     QVERIFY(Form);
 }
 
-void ToolkitInPortugueseTest::cleanup() { Form.reset(); }
+void DesktopIntegrationTest::cleanup() { Form.reset(); }
 
-void ToolkitInPortugueseTest::a_fields_context_menu_speaks_portuguese() {
+void DesktopIntegrationTest::a_fields_context_menu_speaks_portuguese() {
     QWidget* Field = Form->EdX1->Handle();
     const QPoint Inside = Field->rect().center();
     // What the right mouse button asks of the field.
@@ -66,7 +68,7 @@ void ToolkitInPortugueseTest::a_fields_context_menu_speaks_portuguese() {
                                    "Apagar", "Seleccionar Tudo"}));
 }
 
-void ToolkitInPortugueseTest::a_screen_reader_hears_each_control_by_name() {
+void DesktopIntegrationTest::a_screen_reader_hears_each_control_by_name() {
     // Each field is named by its caption; the picture and the glyph-only button have their own.
     const std::pair<TControl*, QString> Named[] = {{Form->EdX1, "X1"},
                                                    {Form->EdY1, "Y1"},
@@ -81,17 +83,22 @@ void ToolkitInPortugueseTest::a_screen_reader_hears_each_control_by_name() {
     }
 }
 
-void ToolkitInPortugueseTest::the_picture_is_described() {
+void DesktopIntegrationTest::the_picture_is_described() {
     QCOMPARE(AccessibleText(Form->Image1, QAccessible::Description),
              QStringLiteral("A imagem de 640 × 480 pixels onde os contornos das figuras são "
                             "desenhados, pixel a pixel."));
 }
 
-void ToolkitInPortugueseTest::the_clear_button_says_what_it_does_when_pointed_at() {
+void DesktopIntegrationTest::the_clear_button_says_what_it_does_when_pointed_at() {
     QWidget* Button = Form->BitBtn1->Handle();
     QCOMPARE(QTextDocumentFragment::fromHtml(Button->toolTip()).toPlainText(),
              QStringLiteral("Apaga a imagem"));
 }
 
-QTEST_MAIN(ToolkitInPortugueseTest)
-#include "ToolkitInPortugueseTest.moc"
+void DesktopIntegrationTest::the_window_names_its_desktop_entry() {
+    // So that a desktop shows the entry's name and icon for the window, on Wayland too.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("pt.figuras.Figuras"));
+}
+
+QTEST_MAIN(DesktopIntegrationTest)
+#include "DesktopIntegrationTest.moc"
