@@ -19,8 +19,8 @@ public:
     ~TApplication() override;
 
     // Brings up the toolkit, without the command line (the program reads none), with its own
-    // texts in Portuguese. Where a toolkit is already running (as under a test), that one is
-    // used.
+    // texts in Portuguese and the program's desktop entry named. Where a toolkit is already
+    // running (as under a test), that one is used.
     void Initialize();
 
     // Makes a form, stores it in Reference and keeps it; the first one made is the main form.
