@@ -1,12 +1,10 @@
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/Form.h"
+#include "support/ReportBoxes.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <stdexcept>
@@ -82,23 +80,14 @@ void EventBoundaryTest::error_from_a_handler_reaches_on_exception() {
 void EventBoundaryTest::without_on_exception_a_plain_text_box_shows_it() {
     const String Text = "\"<b>1</b>\" não é um número inteiro válido.";
     Button->OnClick = [&](TObject*) { throw EConvertError(Text); };
-    QString Shown;
-    Qt::TextFormat Format = Qt::RichText;
-    QTimer::singleShot(0, [&] {
-        QWidget* Modal = QApplication::activeModalWidget();
-        if (auto* Box = qobject_cast<QMessageBox*>(Modal)) {
-            Shown = Box->text();
-            Format = Box->textFormat();
-            Box->button(QMessageBox::Ok)->click();
-        } else if (Modal) {
-            Modal->close(); // not the report; the comparisons below say so
-        }
-    });
+    ReportBoxes Reports;
 
     QTest::mouseClick(Button->Handle(), Qt::LeftButton);
 
-    QCOMPARE(Shown, QString::fromStdString(Text));
-    QCOMPARE(Format, Qt::PlainText);
+    QCOMPARE(Reports.Others, 0);
+    QCOMPARE(Reports.Boxes.size(), 1);
+    QCOMPARE(Reports.Boxes.front().Text, QString::fromStdString(Text));
+    QCOMPARE(Reports.Boxes.front().Format, Qt::PlainText);
     QVERIFY(!QApplication::activeModalWidget());
 }
 

@@ -20,15 +20,9 @@ const FieldTexts StartTexts = {"50", "30", "500", "400", "300"};
 
 QString Text(const String& S) { return QString::fromStdString(S); }
 
-QString NotANumber(const QString& Typed) {
-    return '"' + Typed + QStringLiteral("\" não é um número inteiro válido.");
-}
+QString NotANumber(const QString& Typed) { return Text(::NotANumber(Typed.toStdString())); }
 
-QString OutOfRange(const QString& Typed) {
-    return '"' + Typed +
-           QStringLiteral(
-               "\" está fora do intervalo dos números inteiros (de -2147483648 a 2147483647).");
-}
+QString OutOfRange(const QString& Typed) { return Text(::OutOfRange(Typed.toStdString())); }
 
 enum class Delivery { Typed, Pasted };
 
@@ -49,7 +43,6 @@ private Q_SLOTS:
 
 private:
     TEdit* Field(int Index) const;
-    FieldTexts Fields() const;
 
     std::unique_ptr<TForm1> Form;
 };
@@ -64,14 +57,6 @@ void HostileInputTest::cleanup() { Form.reset(); }
 TEdit* HostileInputTest::Field(int Index) const {
     TEdit* const Order[] = {Form->EdX1, Form->EdY1, Form->EdX2, Form->EdY2, Form->EdX3};
     return Order[Index];
-}
-
-FieldTexts HostileInputTest::Fields() const {
-    FieldTexts Texts;
-    for (int I = 0; I < 5; ++I) {
-        Texts[I] = Field(I)->GetText();
-    }
-    return Texts;
 }
 
 void HostileInputTest::each_text_ends_in_a_drawing_a_message_or_a_plain_box_data() {
@@ -189,7 +174,7 @@ void HostileInputTest::each_text_ends_in_a_drawing_a_message_or_a_plain_box() {
     ReportBoxes Reports;
     PressEnter(Target);
 
-    const FieldTexts Filled = WithDefaults(Fields());
+    const FieldTexts Filled = WithDefaults(FieldsOf(*Form));
     const Verdict Expected = ExpectedCommand(Figure, Filled);
     QCOMPARE(Expected.Result, outcome);
     QCOMPARE(Reports.Others, 0);

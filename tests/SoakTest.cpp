@@ -117,10 +117,7 @@ void SoakTest::ten_thousand_commands_on_one_window() {
         }
 
         const int Figure = Form->Figura->GetItemIndex();
-        const Verdict Expected =
-            ExpectedCommand(Figure, WithDefaults({Form->EdX1->GetText(), Form->EdY1->GetText(),
-                                                  Form->EdX2->GetText(), Form->EdY2->GetText(),
-                                                  Form->EdX3->GetText()}));
+        const Verdict Expected = ExpectedCommand(Figure, WithDefaults(FieldsOf(*Form)));
         const String MessageBefore = Form->Mensagem->GetText();
         const auto BoxesBefore = Reports.Boxes.size();
         if (Chance(50)) {

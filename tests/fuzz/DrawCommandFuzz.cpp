@@ -73,11 +73,6 @@ void StartPicture(TForm1& Form) {
     Form.DesenhaRectangulo(5, 5, 600, 450);
 }
 
-FieldTexts Texts(TForm1& Form) {
-    return {Form.EdX1->GetText(), Form.EdY1->GetText(), Form.EdX2->GetText(), Form.EdY2->GetText(),
-            Form.EdX3->GetText()};
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* ArgumentCount, char*** Arguments) {
@@ -119,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Figure != (C.Figure >= 0 && C.Figure <= 5 ? C.Figure : -1)) {
         Fail("the figure index is not the one chosen", C);
     }
-    const FieldTexts Filled = WithDefaults(Texts(Form));
+    const FieldTexts Filled = WithDefaults(FieldsOf(Form));
     const Verdict Expected = ExpectedCommand(Figure, Filled);
     QImage& Before = Under->Before;
     std::memcpy(Before.bits(), Picture.Bitmap().constBits(), Before.sizeInBytes());
@@ -129,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Picture.OutsidePixelCalls() != 0) {
         Fail("a pixel outside the picture was addressed", C);
     }
-    if (Texts(Form) != Filled) {
+    if (FieldsOf(Form) != Filled) {
         Fail("the fields do not hold their texts with the empty ones filled", C);
     }
     const QImage& Kept = C.Apaga ? Under->White : Before;

@@ -10,17 +10,6 @@
 
 namespace {
 
-Conversion NotANumber(const String& Text) {
-    return {false, 0, "\"" + Text + "\" não é um número inteiro válido."};
-}
-
-Conversion OutOfRange(const String& Text) {
-    return {false, 0,
-            "\"" + Text +
-                "\" está fora do intervalo dos números inteiros"
-                " (de -2147483648 a 2147483647)."};
-}
-
 // Compares digit strings without leading zeros as numbers: by length, then digit by digit.
 bool GreaterThan(const String& Digits, const String& Limit) {
     return Digits.size() != Limit.size() ? Digits.size() > Limit.size() : Digits > Limit;
@@ -88,18 +77,26 @@ std::vector<Check> ChecksOf(int Figure) {
 
 } // namespace
 
+String NotANumber(const String& Text) { return "\"" + Text + "\" não é um número inteiro válido."; }
+
+String OutOfRange(const String& Text) {
+    return "\"" + Text +
+           "\" está fora do intervalo dos números inteiros (de -2147483648 a "
+           "2147483647).";
+}
+
 Conversion ExpectedConversion(const String& Text) {
     const bool Signed = !Text.empty() && (Text[0] == '+' || Text[0] == '-');
     const String Digits = Text.substr(Signed ? 1 : 0);
     if (Digits.empty() ||
         !std::all_of(Digits.begin(), Digits.end(), [](char C) { return C >= '0' && C <= '9'; })) {
-        return NotANumber(Text);
+        return {false, 0, NotANumber(Text)};
     }
     const auto Significant = std::min(Digits.find_first_not_of('0'), Digits.size() - 1);
     const String Magnitude = Digits.substr(Significant);
     const bool Negative = Text[0] == '-';
     if (GreaterThan(Magnitude, Negative ? "2147483648" : "2147483647")) {
-        return OutOfRange(Text);
+        return {false, 0, OutOfRange(Text)};
     }
     std::int64_t Value = 0;
     std::from_chars(Magnitude.data(), Magnitude.data() + Magnitude.size(), Value);
@@ -136,6 +133,11 @@ FieldTexts WithDefaults(FieldTexts Texts) {
         }
     }
     return Texts;
+}
+
+FieldTexts FieldsOf(const TForm1& Form) {
+    return {Form.EdX1->GetText(), Form.EdY1->GetText(), Form.EdX2->GetText(), Form.EdY2->GetText(),
+            Form.EdX3->GetText()};
 }
 
 void DrawDirectly(TForm1& Form, int Figure, const FieldValues& V) {

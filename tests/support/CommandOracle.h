@@ -48,5 +48,12 @@ Verdict ExpectedCommand(int Figure, const FieldTexts& Texts);
 // The texts the command works with: an empty field takes its default.
 FieldTexts WithDefaults(FieldTexts Texts);
 
+// What the window's five fields hold now.
+FieldTexts FieldsOf(const TForm1& Form);
+
+// The conversion's two errors for a text, quoting it.
+String NotANumber(const String& Text);
+String OutOfRange(const String& Text);
+
 // The figure's routine called with the values directly, as the command should call it.
 void DrawDirectly(TForm1& Form, int Figure, const FieldValues& Values);
