@@ -70,7 +70,7 @@ void DrawCommandTest::cleanup() {
 
 QStringList DrawCommandTest::Fields() const {
     QStringList Texts;
-    for (TEdit* Field : {Form->EdX1, Form->EdY1, Form->EdX2, Form->EdY2, Form->EdX3}) {
+    for (TEdit* Field : FieldControls(*Form)) {
         Texts << QString::fromStdString(Field->GetText());
     }
     return Texts;
@@ -79,7 +79,7 @@ QStringList DrawCommandTest::Fields() const {
 void DrawCommandTest::EnterPoints(int Figure, const QStringList& Texts) {
     PickItem(Form->Figura, 3);
     QVERIFY(Form->GroupBox3->GetVisible());
-    TEdit* const Order[] = {Form->EdX1, Form->EdY1, Form->EdX2, Form->EdY2, Form->EdX3};
+    const auto Order = FieldControls(*Form);
     for (int I = 0; I < 5; ++I) {
         TypeInto(Order[I], Texts.at(I).toStdString());
     }

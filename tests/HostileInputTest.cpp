@@ -42,8 +42,6 @@ private Q_SLOTS:
     void each_text_ends_in_a_drawing_a_message_or_a_plain_box();
 
 private:
-    TEdit* Field(int Index) const;
-
     std::unique_ptr<TForm1> Form;
 };
 
@@ -53,11 +51,6 @@ void HostileInputTest::init() {
 }
 
 void HostileInputTest::cleanup() { Form.reset(); }
-
-TEdit* HostileInputTest::Field(int Index) const {
-    TEdit* const Order[] = {Form->EdX1, Form->EdY1, Form->EdX2, Form->EdY2, Form->EdX3};
-    return Order[Index];
-}
 
 void HostileInputTest::each_text_ends_in_a_drawing_a_message_or_a_plain_box_data() {
     QTest::addColumn<int>("field");
@@ -160,7 +153,7 @@ void HostileInputTest::each_text_ends_in_a_drawing_a_message_or_a_plain_box() {
     TForm1 Reference;
     DrawDirectly(Reference, Figure, {50, 30, 500, 400, 300});
 
-    TEdit* Target = Field(field);
+    TEdit* Target = FieldControls(*Form)[field];
     if (delivery == Delivery::Typed) {
         TypeInto(Target, text.toStdString());
     } else {

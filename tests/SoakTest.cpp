@@ -70,7 +70,7 @@ private Q_SLOTS:
 void SoakTest::ten_thousand_commands_on_one_window() {
     const std::unique_ptr<TForm1> Form = ShowNewWindow();
     QVERIFY(Form);
-    TEdit* const Fields[] = {Form->EdX1, Form->EdY1, Form->EdX2, Form->EdY2, Form->EdX3};
+    const auto Fields = FieldControls(*Form);
     const int Limits[] = {639, 479, 639, 479, 639};
     TForm1 Reference; // the picture as the routines draw it, command after command
     ReportBoxes Reports;

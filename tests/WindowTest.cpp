@@ -1,3 +1,4 @@
+#include "support/CommandOracle.h"
 #include "support/Gestures.h"
 #include "support/PictureCheck.h"
 #include "support/ShownWindow.h"
@@ -317,10 +318,9 @@ void WindowTest::enter_in_each_coordinate_field_draws_data() {
 
 void WindowTest::enter_in_each_coordinate_field_draws() {
     QFETCH(int, field);
-    TEdit* const Fields[] = {Form->EdX1, Form->EdY1, Form->EdX2, Form->EdY2, Form->EdX3};
     PickItem(Form->Figura, 3);
 
-    PressEnter(Fields[field]);
+    PressEnter(FieldControls(*Form)[field]);
 
     QCOMPARE(Text(Form->Mensagem), QString("Figura Desenhada"));
     TForm1 Reference;

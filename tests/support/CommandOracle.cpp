@@ -135,9 +135,17 @@ FieldTexts WithDefaults(FieldTexts Texts) {
     return Texts;
 }
 
+std::array<TEdit*, 5> FieldControls(const TForm1& Form) {
+    return {Form.EdX1, Form.EdY1, Form.EdX2, Form.EdY2, Form.EdX3};
+}
+
 FieldTexts FieldsOf(const TForm1& Form) {
-    return {Form.EdX1->GetText(), Form.EdY1->GetText(), Form.EdX2->GetText(), Form.EdY2->GetText(),
-            Form.EdX3->GetText()};
+    FieldTexts Texts;
+    const std::array<TEdit*, 5> Fields = FieldControls(Form);
+    for (std::size_t I = 0; I < Fields.size(); ++I) {
+        Texts[I] = Fields[I]->GetText();
+    }
+    return Texts;
 }
 
 void DrawDirectly(TForm1& Form, int Figure, const FieldValues& V) {

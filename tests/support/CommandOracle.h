@@ -4,6 +4,7 @@
 
 #include <array>
 
+class TEdit;
 class TForm1;
 
 // What the draw command must do, worked out from its rules on their own, without the window's
@@ -48,7 +49,9 @@ Verdict ExpectedCommand(int Figure, const FieldTexts& Texts);
 // The texts the command works with: an empty field takes its default.
 FieldTexts WithDefaults(FieldTexts Texts);
 
-// What the window's five fields hold now.
+// The window's five coordinate fields, in that order.
+std::array<TEdit*, 5> FieldControls(const TForm1& Form);
+// What they hold now.
 FieldTexts FieldsOf(const TForm1& Form);
 
 // The conversion's two errors for a text, quoting it.
