@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/Canvas.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -151,17 +153,24 @@ void CallEventHandler(const TNotifyEvent& Handler, TObject* Sender) {
     if (!Handler) {
         return;
     }
+    // An error is seen over the picture as the handler left it, and the picture is shown once
+    // per event, when the handler ends.
+    const auto Report = [Sender](const Exception& E) {
+        TCanvas::ReportChanges();
+        Application->HandleException(Sender, E);
+    };
     // Nothing may leave a handler into the toolkit, which is not built to carry exceptions.
     try {
         try {
             Handler(Sender);
         } catch (const Exception& E) {
-            Application->HandleException(Sender, E);
+            Report(E);
         } catch (const std::exception& E) {
-            Application->HandleException(Sender, Exception(E.what()));
+            Report(Exception(E.what()));
         } catch (...) {
-            Application->HandleException(Sender, Exception("Ocorreu um erro inesperado."));
+            Report(Exception("Ocorreu um erro inesperado."));
         }
+        TCanvas::ReportChanges();
     } catch (const std::exception& E) {
         PrintError(E.what());
     } catch (...) {

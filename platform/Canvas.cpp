@@ -34,22 +34,29 @@ QFont MakeCanvasFont(const QImage& Bitmap) {
     return Font;
 }
 
+// Every canvas in being, for the event boundary to report their changes.
+std::vector<TCanvas*>& LiveCanvases() {
+    static std::vector<TCanvas*> Canvases;
+    return Canvases;
+}
+
 } // namespace
 
 TCanvas::TCanvas(int Width, int Height)
     : Bitmap_(std::make_unique<QImage>(Width > 0 ? Width : 0, Height > 0 ? Height : 0,
                                        QImage::Format_RGB32)) {
     Bitmap_->fill(ToQColor(clWhite));
-    Width_ = Bitmap_->width();
-    Height_ = Bitmap_->height();
+    Width_ = static_cast<std::size_t>(Bitmap_->width());
+    Height_ = static_cast<std::size_t>(Bitmap_->height());
     Stride_ = static_cast<std::size_t>(Bitmap_->bytesPerLine()) / sizeof(std::uint32_t);
     Bits_ = reinterpret_cast<std::uint32_t*>(Bitmap_->bits());
+    LiveCanvases().push_back(this);
 }
 
-TCanvas::~TCanvas() = default;
+TCanvas::~TCanvas() { std::erase(LiveCanvases(), this); }
 
 TColor TCanvas::GetPixel(int X, int Y) const {
-    if (X < 0 || X >= Width_ || Y < 0 || Y >= Height_) {
+    if (X < 0 || X >= Width() || Y < 0 || Y >= Height()) {
         return clWhite;
     }
     return FromPicturePixel(
@@ -59,8 +66,8 @@ TColor TCanvas::GetPixel(int X, int Y) const {
 void TCanvas::FillRect(const TRect& Rect) {
     const int Left = std::max(Rect.Left, 0);
     const int Top = std::max(Rect.Top, 0);
-    const int Right = std::min(Rect.Right, Width_);
-    const int Bottom = std::min(Rect.Bottom, Height_);
+    const int Right = std::min(Rect.Right, Width());
+    const int Bottom = std::min(Rect.Bottom, Height());
     if (Left >= Right || Top >= Bottom) {
         return;
     }
@@ -73,16 +80,25 @@ void TCanvas::FillRect(const TRect& Rect) {
 }
 
 void TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle) {
-    if (X < 0 || X >= Width_ || Y < 0 || Y >= Height_) {
+    if (X < 0 || X >= Width() || Y < 0 || Y >= Height()) {
         return;
     }
     const std::uint32_t Target = ToPicturePixel(Color);
     const bool Surface = FillStyle == fsSurface;
     const std::uint32_t Paint = ToPicturePixel(Brush.Color);
-    // A pixel is filled once, so the fill ends even when the brush has the target colour.
-    std::vector<bool> Filled(static_cast<std::size_t>(Width_) * static_cast<std::size_t>(Height_));
+    // An area of one colour painted with that same colour keeps every pixel: only the change is
+    // reported, as the fill would. The window's first fill, white on white, is this one.
+    if (Surface && Paint == Target) {
+        if (Bits_[static_cast<std::size_t>(Y) * Stride_ + static_cast<unsigned>(X)] == Target) {
+            Changed();
+        }
+        return;
+    }
+    // A pixel is filled once, so the fill ends whatever the brush's colour.
+    std::vector<bool> Filled(static_cast<std::size_t>(Width()) *
+                             static_cast<std::size_t>(Height()));
     auto Index = [this](int Col, int Row) {
-        return static_cast<std::size_t>(Row) * static_cast<std::size_t>(Width_) +
+        return static_cast<std::size_t>(Row) * static_cast<std::size_t>(Width()) +
                static_cast<std::size_t>(Col);
     };
     auto Pixel = [this](int Col, int Row) -> std::uint32_t& {
@@ -110,7 +126,7 @@ void TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle) {
             --Left;
         }
         int Right = S.Col;
-        while (Right + 1 < Width_ && Fillable(Right + 1, S.Row)) {
+        while (Right + 1 < Width() && Fillable(Right + 1, S.Row)) {
             ++Right;
         }
         for (int Col = Left; Col <= Right; ++Col) {
@@ -119,7 +135,7 @@ void TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle) {
         }
         AnyFilled = true;
         for (const int Row : {S.Row - 1, S.Row + 1}) {
-            if (Row < 0 || Row >= Height_) {
+            if (Row < 0 || Row >= Height()) {
                 continue;
             }
             for (int Col = Left; Col <= Right; ++Col) {
@@ -164,8 +180,19 @@ void TCanvas::SetOnChange(std::function<void()> OnChange) { OnChange_ = std::mov
 
 const QImage& TCanvas::Bitmap() const { return *Bitmap_; }
 
-void TCanvas::ReportChange() {
-    ChangePending_ = true;
+void TCanvas::ReportChanges() {
+    for (TCanvas* Canvas : LiveCanvases()) {
+        Canvas->ReportIfChanged();
+    }
+}
+
+void TCanvas::ReportIfChanged() {
+    const std::uint64_t InsideCalls = PixelCalls_ - OutsidePixelCalls_;
+    if (!Drawn_ && InsideCalls == ReportedInsideCalls_) {
+        return;
+    }
+    Drawn_ = false;
+    ReportedInsideCalls_ = InsideCalls;
     if (OnChange_) {
         OnChange_();
     }

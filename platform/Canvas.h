@@ -20,8 +20,8 @@ struct TBrush {
 };
 
 // The drawing surface of a picture: a bitmap of Width x Height device pixels, column 0 on the
-// left, row 0 at the top. Every change is reported once to the control that shows it, which
-// repaints at most once per event, never once per pixel.
+// left, row 0 at the top. A change only marks the picture changed; when the event that made it
+// ends, the control that shows it is told once, and repaints once, however many pixels changed.
 class TCanvas {
 public:
     TCanvas(int Width, int Height);
@@ -29,14 +29,17 @@ public:
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
-    // Exactly that one pixel takes the colour; a point outside the picture is ignored.
+    // Exactly that one pixel takes the colour; a point outside the picture is ignored. A figure
+    // calls this once per pixel, so it does no more than that: it reads the canvas's state
+    // whatever the point, which lets a figure's loop keep that state in registers, and the calls
+    // it counts are what tells that the picture changed.
     void SetPixel(int X, int Y, TColor Color) {
+        std::uint32_t* const Bits = Bits_;
+        const std::size_t Stride = Stride_, Width = Width_, Height = Height_;
         ++PixelCalls_;
-        if (static_cast<unsigned>(X) < static_cast<unsigned>(Width_) &&
-            static_cast<unsigned>(Y) < static_cast<unsigned>(Height_)) {
-            Bits_[static_cast<std::size_t>(Y) * Stride_ + static_cast<unsigned>(X)] =
-                ToPicturePixel(Color);
-            Changed();
+        const std::size_t Col = static_cast<unsigned>(X), Row = static_cast<unsigned>(Y);
+        if ((Col < Width) & (Row < Height)) {
+            Bits[Row * Stride + Col] = ToPicturePixel(Color);
         } else {
             ++OutsidePixelCalls_;
         }
@@ -55,8 +58,8 @@ public:
     int TextWidth(const String& Text) const;
     int TextHeight(const String& Text) const;
 
-    int Width() const { return Width_; }
-    int Height() const { return Height_; }
+    int Width() const { return static_cast<int>(Width_); }
+    int Height() const { return static_cast<int>(Height_); }
 
     TBrush Brush;
 
@@ -65,27 +68,30 @@ public:
     // How many of those calls addressed a point outside the picture. No figure ever should.
     std::uint64_t OutsidePixelCalls() const { return OutsidePixelCalls_; }
 
-    // For the control that shows the picture: OnChange runs at the first change after each
-    // Shown(), so a burst of changes costs one repaint request.
+    // For the control that shows the picture: OnChange runs once for each event that changed it.
     void SetOnChange(std::function<void()> OnChange);
-    void Shown() { ChangePending_ = false; }
+    // Runs OnChange of every canvas changed since it last ran. The event boundary calls this when
+    // a handler ends, and before it reports an error, so that the error is seen over the picture
+    // as it then is.
+    static void ReportChanges();
     const QImage& Bitmap() const;
 
 private:
-    void Changed() {
-        if (!ChangePending_) {
-            ReportChange();
-        }
-    }
-    void ReportChange();
+    void Changed() { Drawn_ = true; }
+    void ReportIfChanged();
 
     std::unique_ptr<QImage> Bitmap_;
     std::uint32_t* Bits_ = nullptr;
     std::size_t Stride_ = 0; // in pixels
-    int Width_ = 0;
-    int Height_ = 0;
+    // The sizes as std::size_t, a type no pixel store can alias, so that a store never makes the
+    // compiler read them again.
+    std::size_t Width_ = 0;
+    std::size_t Height_ = 0;
     std::uint64_t PixelCalls_ = 0;
     std::uint64_t OutsidePixelCalls_ = 0;
-    bool ChangePending_ = false;
+    // What was last reported: the pixels set inside the picture by then, and whether a fill or
+    // a text has changed it since.
+    std::uint64_t ReportedInsideCalls_ = 0;
+    bool Drawn_ = false;
     std::function<void()> OnChange_;
 };

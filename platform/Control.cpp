@@ -3,23 +3,38 @@
 #include "platform/Form.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QHash>
 #include <QTextDocument>
 #include <QWidget>
 
 namespace {
 
 // The Windows families a form may name, and the Linux families of the same metrics that stand
-// in for them (fontconfig knows some of these too, but not all, and not in every setup).
-void SubstituteWindowsFamilies() {
-    static const bool Done = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                                    QStringLiteral("Liberation Sans")});
-        QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                                   {QStringLiteral("Liberation Mono")});
-        return true;
-    }();
-    (void)Done;
+// in for them, in order of preference.
+const QHash<QString, QStringList>& StandIns() {
+    static const QHash<QString, QStringList> Families{
+        {QStringLiteral("MS Sans Serif"),
+         {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+          QStringLiteral("Liberation Sans")}},
+        {QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")}},
+    };
+    return Families;
+}
+
+// The family named if it is installed, otherwise its first stand-in that is; failing both, all
+// of them, for the toolkit to try in turn. Asked first for a family it does not have, the toolkit
+// would search all the fonts for look-alikes, at every start.
+QStringList FamiliesToAsk(const QString& Name) {
+    const QStringList Installed = QFontDatabase::families();
+    QStringList Candidates = StandIns().value(Name);
+    Candidates.prepend(Name);
+    for (const QString& Family : Candidates) {
+        if (Installed.contains(Family, Qt::CaseInsensitive)) {
+            return {Family};
+        }
+    }
+    return Candidates;
 }
 
 } // namespace
@@ -49,9 +64,8 @@ void TControl::SetEnabled(bool Enabled) { Widget_->setEnabled(Enabled); }
 bool TControl::GetEnabled() const { return Widget_->isEnabled(); }
 
 void TControl::SetFont(const String& Name, int Height) {
-    SubstituteWindowsFamilies();
     QFont Font = Widget_->font();
-    Font.setFamily(QString::fromStdString(Name));
+    Font.setFamilies(FamiliesToAsk(QString::fromStdString(Name)));
     Font.setPixelSize(Height);
     Widget_->setFont(Font);
 }

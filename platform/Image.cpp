@@ -28,7 +28,6 @@ protected:
             Painter.fillRect(rect(), palette().window());
             Painter.drawImage(0, 0, Canvas->Bitmap());
         }
-        Canvas->Shown();
         ++Owner_->PaintCount_;
     }
 

@@ -1,4 +1,5 @@
 #include "platform/Canvas.h"
+#include "platform/Application.h"
 #include "support/PictureCheck.h"
 
 #include <QTest>
@@ -44,10 +45,32 @@ void CanvasTest::fill_rect_is_clipped_to_the_picture() {
     QVERIFY2(Differences.empty(), Differences.c_str());
 }
 
+// White on white changes no pixel, whatever else the picture holds, and is reported as a change
+// only when the starting pixel is white.
 void CanvasTest::flood_of_white_with_white_ends() {
     TCanvas Canvas(640, 480);
+    int Reports = 0;
+    Canvas.SetOnChange([&Reports] { ++Reports; });
     Canvas.FloodFill(0, 0, clWhite, fsSurface);
-    const std::string Differences = PictureDifferences(Canvas, {});
+    TCanvas::ReportChanges();
+    QCOMPARE(Reports, 1);
+    std::string Differences = PictureDifferences(Canvas, {});
+    QVERIFY2(Differences.empty(), Differences.c_str());
+
+    ExpectedPicture Expected;
+    for (int X = 0; X < 640; ++X) {
+        Canvas.SetPixel(X, 200, clRed);
+        Expected[{X, 200}] = clRed;
+    }
+    TCanvas::ReportChanges();
+    QCOMPARE(Reports, 2);
+    Canvas.FloodFill(5, 5, clWhite, fsSurface);
+    TCanvas::ReportChanges();
+    QCOMPARE(Reports, 3);
+    Canvas.FloodFill(5, 200, clWhite, fsSurface);
+    TCanvas::ReportChanges();
+    QCOMPARE(Reports, 3);
+    Differences = PictureDifferences(Canvas, Expected);
     QVERIFY2(Differences.empty(), Differences.c_str());
 }
 
@@ -111,18 +134,43 @@ void CanvasTest::text_sits_on_an_opaque_box() {
     QVERIFY(Black > 0);
 }
 
+// Changes are reported when the handler that made them ends, once for all of them; an event
+// that sets no pixel inside the picture reports nothing; and an error is reported only after the
+// changes made before it.
 void CanvasTest::a_burst_of_changes_is_reported_once() {
     TCanvas Canvas(640, 480);
     int Reports = 0;
     Canvas.SetOnChange([&Reports] { ++Reports; });
-    for (int X = 0; X < 640; ++X) {
-        Canvas.SetPixel(X, 0, clRed);
-    }
-    Canvas.FillRect(TRect(0, 0, 10, 10));
+    int ReportsInside = -1;
+    CallEventHandler(
+        [&](TObject*) {
+            for (int X = 0; X < 640; ++X) {
+                Canvas.SetPixel(X, 0, clRed);
+            }
+            Canvas.FillRect(TRect(0, 0, 10, 10));
+            ReportsInside = Reports;
+        },
+        nullptr);
+    QCOMPARE(ReportsInside, 0);
     QCOMPARE(Reports, 1);
-    Canvas.Shown();
-    Canvas.SetPixel(1, 1, clRed);
+
+    CallEventHandler([&](TObject*) { Canvas.SetPixel(-1, 5, clRed); }, nullptr);
+    CallEventHandler([&](TObject*) { (void)Canvas.GetPixel(1, 1); }, nullptr);
+    QCOMPARE(Reports, 1);
+    CallEventHandler([&](TObject*) { Canvas.SetPixel(1, 1, clRed); }, nullptr);
     QCOMPARE(Reports, 2);
+
+    int ReportsAtError = -1;
+    Application->OnException = [&](TObject*, const Exception&) { ReportsAtError = Reports; };
+    CallEventHandler(
+        [&](TObject*) {
+            Canvas.FillRect(TRect(0, 0, 640, 480));
+            throw EConvertError("erro");
+        },
+        nullptr);
+    Application->OnException = nullptr;
+    QCOMPARE(ReportsAtError, 3);
+    QCOMPARE(Reports, 3);
 }
 
 QTEST_MAIN(CanvasTest)

@@ -147,13 +147,14 @@ void PictureTest::largest_rectangle_costs_one_repaint() {
     QTest::qWait(20);
     const int PaintsBefore = Form->Image1->PaintCount();
 
-    Form->DesenhaRectangulo(0, 0, 639, 479);
+    // Drawn from an event's handler, as the program draws.
+    CallEventHandler([this](TObject*) { Form->DesenhaRectangulo(0, 0, 639, 479); }, nullptr);
     QTRY_COMPARE(Form->Image1->PaintCount() - PaintsBefore, 1);
     QTest::qWait(50);
     QCOMPARE(Form->Image1->PaintCount() - PaintsBefore, 1);
 
     // That repaint showed the new picture, so the next change is painted again.
-    Form->DesenhaRectangulo(10, 20, 13, 22);
+    CallEventHandler([this](TObject*) { Form->DesenhaRectangulo(10, 20, 13, 22); }, nullptr);
     QTRY_COMPARE(Form->Image1->PaintCount() - PaintsBefore, 2);
 }
 
