@@ -38,7 +38,7 @@ public:
         const std::size_t Stride = Stride_, Width = Width_, Height = Height_;
         ++PixelCalls_;
         const std::size_t Col = static_cast<unsigned>(X), Row = static_cast<unsigned>(Y);
-        if ((Col < Width) & (Row < Height)) {
+        if (Col < Width && Row < Height) {
             Bits[Row * Stride + Col] = ToPicturePixel(Color);
         } else {
             ++OutsidePixelCalls_;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Figuras needs that are not installed yet; does nothing, and asks
 # nothing, when all are there. With --package, also what making the Debian package needs; with
-# --tests, that and what the tests need.
+# --benchmarks, what the benchmarks need; with --tests, all of that and what the tests need.
 set -euo pipefail
 
 packages=(
@@ -25,10 +25,14 @@ for option in "$@"; do
         packages+=(clang-14 libclang-rt-14-dev llvm-14)
         # checking the desktop entry, the software-centre description and the icon
         packages+=(desktop-file-utils appstream libxml2-utils)
+        ;;&
+    --tests | --benchmarks)
+        # measuring against the floors: Google Benchmark, and the X extension that reports frames
+        packages+=(libbenchmark-dev libx11-dev libxdamage-dev)
         ;;
     --package) ;;
     *)
-        echo "Unknown option: $option (known: --package, --tests)" >&2
+        echo "Unknown option: $option (known: --package, --tests, --benchmarks)" >&2
         exit 2
         ;;
     esac

@@ -1,0 +1,156 @@
+#include "RunLength.h"
+#include "Statistics.h"
+
+#include "platform/Application.h"
+#include "support/Gestures.h"
+#include "support/ShownWindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A draw command as a person sets it up: the figure, its points and the style.
+struct Command {
+    const char* Name;
+    int Figure;
+    const char* X1;
+    const char* Y1;
+    const char* X2;
+    const char* Y2;
+    const char* X3;
+    bool ClearFirst;
+};
+
+constexpr Command SmallestRectangle{"smallest rectangle", 0, "0", "0", "1", "1", "50", false};
+constexpr Command LargestRectangle{"largest rectangle", 0, "0", "0", "639", "479", "50", false};
+// Point 3 next to point 1 gives the longest top and bottom and the steepest, longest sides.
+constexpr Command LargestParallelogram{
+    "largest parallelogram", 3, "0", "0", "639", "479", "1", false};
+constexpr Command ClearedParallelogram{
+    "largest parallelogram under Apaga Imagem", 3, "0", "0", "639", "479", "1", true};
+
+// The window set up for the command; null, with the measurement skipped, if it did not show.
+std::unique_ptr<TForm1> WindowFor(benchmark::State& State, const Command& C) {
+    auto Form = ShowNewWindow();
+    if (!Form) {
+        State.SkipWithError("the window did not show");
+        return nullptr;
+    }
+    Form->Figura->SetItemIndex(C.Figure);
+    Form->FiguraChange(Form->Figura);
+    Form->EdX1->SetText(C.X1);
+    Form->EdY1->SetText(C.Y1);
+    Form->EdX2->SetText(C.X2);
+    Form->EdY2->SetText(C.Y2);
+    Form->EdX3->SetText(C.X3);
+    (C.ClearFirst ? Form->RadioButton2 : Form->RadioButton1)->SetChecked(true);
+    return Form;
+}
+
+// The whole command, as the button runs it: the handler (defaults, style, conversions, checks,
+// the outline and the message) inside the event boundary, which asks for the repaint. The
+// picture is painted between commands, outside the measurement.
+void DesenhaClick(benchmark::State& State, const Command& C) {
+    const auto Form = WindowFor(State, C);
+    if (!Form) {
+        return;
+    }
+    TCanvas* Canvas = Form->Image1->Canvas;
+    const std::uint64_t CallsBefore = Canvas->PixelCalls();
+    for (auto _ : State) {
+        CallEventHandler(Form->Desenha->OnClick, Form->Desenha);
+        State.PauseTiming();
+        QCoreApplication::processEvents();
+        State.ResumeTiming();
+    }
+    State.counters["pixel_calls"] =
+        benchmark::Counter(static_cast<double>(Canvas->PixelCalls() - CallsBefore),
+                           benchmark::Counter::kAvgIterations);
+}
+
+// The floor: one 32-bit store for each pixel the command leaves changed, straight into a buffer
+// of the picture's size, with nothing checked or converted.
+void RawStores(benchmark::State& State, const Command& C) {
+    std::vector<std::pair<std::size_t, std::uint32_t>> Stores;
+    {
+        const auto Form = WindowFor(State, C);
+        if (!Form) {
+            return;
+        }
+        Form->DesenhaClick(Form->Desenha);
+        const TCanvas* Canvas = Form->Image1->Canvas;
+        for (int Y = 0; Y < Canvas->Height(); ++Y) {
+            for (int X = 0; X < Canvas->Width(); ++X) {
+                if (const TColor Color = Canvas->GetPixel(X, Y); Color != clWhite) {
+                    Stores.emplace_back(static_cast<std::size_t>(Y) * Canvas->Width() + X,
+                                        ToPicturePixel(Color));
+                }
+            }
+        }
+    }
+    std::vector<std::uint32_t> Buffer(640 * 480);
+    volatile std::uint32_t* Bits = Buffer.data();
+    for (auto _ : State) {
+        for (const auto& [Offset, Pixel] : Stores) {
+            Bits[Offset] = Pixel;
+        }
+    }
+    State.counters["stores"] = static_cast<double>(Stores.size());
+}
+
+// Clicks "Desenha" and counts the picture's paints until the window is idle again.
+void PaintsPerCommand(benchmark::State& State, const Command& C) {
+    const auto Form = WindowFor(State, C);
+    if (!Form) {
+        return;
+    }
+    int Paints = 0;
+    for (auto _ : State) {
+        const int Before = Form->Image1->PaintCount();
+        ClickButton(Form->Desenha);
+        // Waited for, then a little longer for any further paint; none is counted as 0.
+        static_cast<void>(
+            QTest::qWaitFor([&] { return Form->Image1->PaintCount() > Before; }, 2000));
+        QTest::qWait(30);
+        const int Painted = Form->Image1->PaintCount() - Before;
+        if (Painted != 1) {
+            State.SkipWithError(
+                ("the picture was painted " + std::to_string(Painted) + " times for one command")
+                    .c_str());
+            break;
+        }
+        Paints += Painted;
+    }
+    State.counters["paints"] = benchmark::Counter(Paints, benchmark::Counter::kAvgIterations);
+}
+
+} // namespace
+
+void RegisterCommandBenchmarks(const RunLength& Length) {
+    for (const Command& C : {LargestRectangle, LargestParallelogram}) {
+        for (const auto& [Kind, Function] :
+             {std::pair{"DesenhaClick/", &DesenhaClick}, {"RawStores/", &RawStores}}) {
+            benchmark::RegisterBenchmark((Kind + std::string(C.Name)).c_str(), Function, C)
+                ->Unit(benchmark::kMicrosecond)
+                ->MinTime(Length.MinSeconds)
+                ->Repetitions(Length.Repetitions)
+                ->ComputeStatistics("least", Least)
+                ->ReportAggregatesOnly(Length.Repetitions > 1);
+        }
+    }
+    for (const Command& C :
+         {SmallestRectangle, LargestRectangle, LargestParallelogram, ClearedParallelogram}) {
+        benchmark::RegisterBenchmark(("PaintsPerCommand/" + std::string(C.Name)).c_str(),
+                                     PaintsPerCommand, C)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(Length.Repetitions > 1 ? 20 : 2);
+    }
+}

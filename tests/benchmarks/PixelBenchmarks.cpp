@@ -1,0 +1,64 @@
+#include "RunLength.h"
+#include "Statistics.h"
+
+#include "support/ShownWindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int Width = 640, Height = 480;
+
+// Every pixel of the window's picture, row by row, one SetPixel call each.
+void SetPixel(benchmark::State& State) {
+    const auto Form = ShowNewWindow();
+    if (!Form) {
+        State.SkipWithError("the window did not show");
+        return;
+    }
+    TCanvas* Canvas = Form->Image1->Canvas;
+    for (auto _ : State) {
+        for (int Y = 0; Y < Height; ++Y) {
+            for (int X = 0; X < Width; ++X) {
+                Canvas->SetPixel(X, Y, clRed);
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    State.counters["pixels"] = Width * Height;
+}
+
+// The floor: the same pixels, each one 32-bit store into a buffer of the picture's size. The
+// stores are volatile so that each stays one store, as each SetPixel call is, and is neither
+// merged nor left out.
+void RawStore(benchmark::State& State) {
+    std::vector<std::uint32_t> Buffer(static_cast<std::size_t>(Width) * Height);
+    volatile std::uint32_t* Bits = Buffer.data();
+    const std::uint32_t Pixel = ToPicturePixel(clRed);
+    for (auto _ : State) {
+        for (int Y = 0; Y < Height; ++Y) {
+            for (int X = 0; X < Width; ++X) {
+                Bits[static_cast<std::size_t>(Y) * Width + static_cast<unsigned>(X)] = Pixel;
+            }
+        }
+    }
+    State.counters["pixels"] = Width * Height;
+}
+
+} // namespace
+
+void RegisterPixelBenchmarks(const RunLength& Length) {
+    for (const auto& [Name, Function] :
+         {std::pair{"SetPixel", &SetPixel}, {"RawStore", &RawStore}}) {
+        benchmark::RegisterBenchmark(Name, Function)
+            ->Unit(benchmark::kMicrosecond)
+            ->MinTime(Length.MinSeconds)
+            ->Repetitions(Length.Repetitions)
+            ->ComputeStatistics("least", Least)
+            ->ReportAggregatesOnly(Length.Repetitions > 1);
+    }
+}
