@@ -2,6 +2,7 @@
 #include "Statistics.h"
 
 #include "platform/Application.h"
+#include "support/CommandOracle.h"
 #include "support/Gestures.h"
 #include "support/ShownWindow.h"
 
@@ -21,21 +22,17 @@ namespace {
 struct Command {
     const char* Name;
     int Figure;
-    const char* X1;
-    const char* Y1;
-    const char* X2;
-    const char* Y2;
-    const char* X3;
+    FieldTexts Fields; // X1, Y1, X2, Y2, X3
     bool ClearFirst;
 };
 
-constexpr Command SmallestRectangle{"smallest rectangle", 0, "0", "0", "1", "1", "50", false};
-constexpr Command LargestRectangle{"largest rectangle", 0, "0", "0", "639", "479", "50", false};
+const Command SmallestRectangle{"smallest rectangle", 0, {"0", "0", "1", "1", "50"}, false};
+const Command LargestRectangle{"largest rectangle", 0, {"0", "0", "639", "479", "50"}, false};
 // Point 3 next to point 1 gives the longest top and bottom and the steepest, longest sides.
-constexpr Command LargestParallelogram{
-    "largest parallelogram", 3, "0", "0", "639", "479", "1", false};
-constexpr Command ClearedParallelogram{
-    "largest parallelogram under Apaga Imagem", 3, "0", "0", "639", "479", "1", true};
+const Command LargestParallelogram{
+    "largest parallelogram", 3, {"0", "0", "639", "479", "1"}, false};
+const Command ClearedParallelogram{
+    "largest parallelogram under Apaga Imagem", 3, {"0", "0", "639", "479", "1"}, true};
 
 // The window set up for the command; null, with the measurement skipped, if it did not show.
 std::unique_ptr<TForm1> WindowFor(benchmark::State& State, const Command& C) {
@@ -46,11 +43,10 @@ std::unique_ptr<TForm1> WindowFor(benchmark::State& State, const Command& C) {
     }
     Form->Figura->SetItemIndex(C.Figure);
     Form->FiguraChange(Form->Figura);
-    Form->EdX1->SetText(C.X1);
-    Form->EdY1->SetText(C.Y1);
-    Form->EdX2->SetText(C.X2);
-    Form->EdY2->SetText(C.Y2);
-    Form->EdX3->SetText(C.X3);
+    const auto Fields = FieldControls(*Form);
+    for (std::size_t I = 0; I < Fields.size(); ++I) {
+        Fields[I]->SetText(C.Fields[I]);
+    }
     (C.ClearFirst ? Form->RadioButton2 : Form->RadioButton1)->SetChecked(true);
     return Form;
 }
