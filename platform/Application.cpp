@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Canvas.h"
+#include "platform/FixedDialog.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -138,7 +139,11 @@ void TApplication::ShowException(const Exception& E) {
                     QString::fromStdString(E.Message), QMessageBox::Ok,
                     QApplication::activeWindow());
     Box.setTextFormat(Qt::PlainText);
-    Box.exec();
+    KeepAsFixedDialog(&Box);
+    // The report stays until it is dismissed, even when its window had to be made anew.
+    do {
+        Box.exec();
+    } while (WasMadeAnew(&Box));
 }
 
 void TApplication::HandleException(TObject* Sender, const Exception& E) {

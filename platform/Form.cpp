@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include "platform/FixedDialog.h"
+
 #include <QDialog>
 #include <QKeyEvent>
 #include <QWidget>
@@ -22,11 +24,7 @@ protected:
 
 } // namespace
 
-TForm::TForm() : TWinControl(nullptr, new FormWindow) {
-    BelongTo(this);
-    Handle()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-}
+TForm::TForm() : TWinControl(nullptr, new FormWindow) { BelongTo(this); }
 
 TForm::~TForm() {
     // The window takes its child widgets with it; the control objects go afterwards and touch no
@@ -41,6 +39,9 @@ void TForm::SetPosition(int Left, int Top) { Handle()->move(Left, Top); }
 
 void TForm::Show() {
     ChainTabOrder();
+    if (!Handle()->isVisible()) {
+        KeepAsFixedDialog(Handle());
+    }
     Handle()->show();
 }
 
