@@ -15,8 +15,6 @@
 
 namespace {
 
-TApplication TheApplication;
-
 // Where no window can show the error, the terminal does.
 void PrintError(const String& Message) { std::cerr << "figuras: " << Message << '\n'; }
 
@@ -39,6 +37,24 @@ void WhileStarting(QtMsgType Type, const QMessageLogContext&, const QString& Mes
         std::_Exit(1);
     }
     HeldBack.emplace_back(Type, Message);
+}
+
+// Once it runs, the toolkit's messages pass through, but for the one that says the display has
+// gone away (the X server ended, as at a logout, or the compositor did), after which the toolkit
+// ends the process. Nothing is lost that the program could keep: it says so in a line of its own
+// and ends with the same exit code, touching nothing of the toolkit on the way out.
+bool SaysTheDisplayWentAway(const QString& Message) {
+    return Message.startsWith(QLatin1String("The X11 connection broke")) ||
+           Message.startsWith(QLatin1String("The Wayland connection broke")) ||
+           Message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
+}
+
+void WhileRunning(QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
+    if (SaysTheDisplayWentAway(Message)) {
+        PrintError("Perdeu-se a ligação ao ecrã gráfico; o Figuras termina.");
+        std::_Exit(1);
+    }
+    ToolkitMessages(Type, Context, Message);
 }
 
 // The toolkit's own texts, such as a field's context menu, in the program's language: European
@@ -70,7 +86,10 @@ void JoinTheDesktop() {
 
 } // namespace
 
-TApplication* Application = &TheApplication;
+// The application object is never destroyed as the process ends: a display that goes away ends
+// it from inside the message loop, when nothing of the toolkit may be touched any more. The forms
+// and the toolkit end inside main, when Run returns.
+TApplication* Application = new TApplication;
 
 TApplication::TApplication() = default;
 
@@ -93,9 +112,9 @@ void TApplication::Initialize() {
     static char* Arguments[] = {ProgramName, nullptr};
     ToolkitMessages = qInstallMessageHandler(WhileStarting);
     Toolkit_ = std::make_unique<QApplication>(ArgumentCount, Arguments);
-    qInstallMessageHandler(ToolkitMessages);
+    qInstallMessageHandler(WhileRunning);
     for (const auto& [Type, Message] : HeldBack) {
-        ToolkitMessages(Type, QMessageLogContext(), Message);
+        WhileRunning(Type, QMessageLogContext(), Message);
     }
     HeldBack.clear();
     JoinTheDesktop();
