@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,7 +23,7 @@ constexpr int FontPixelSize = 12;
 constexpr int MaxLineHeight = 20;
 
 QFont MakeCanvasFont(const QImage& Bitmap) {
-    QFont Font = QGuiApplication::font();
+    QFont Font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     Font.setStyleStrategy(QFont::NoAntialias);
     Font.setHintingPreference(QFont::PreferFullHinting);
     for (int Size = FontPixelSize; Size > 1; --Size) {

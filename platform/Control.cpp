@@ -2,37 +2,54 @@
 
 #include "platform/Form.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QHash>
 #include <QTextDocument>
 #include <QWidget>
 
 namespace {
 
-// The Windows families a form may name, and the Linux families of the same metrics that stand
-// in for them, in order of preference.
-const QHash<QString, QStringList>& StandIns() {
-    static const QHash<QString, QStringList> Families{
+// The Windows families a form may name, the Linux families of the same metrics that stand in for
+// them, in order of preference, and the desktop's own font of the same kind, for the last resort.
+struct StandIn {
+    QStringList Families;
+    QFontDatabase::SystemFont Kind;
+};
+
+const QHash<QString, StandIn>& StandIns() {
+    static const QHash<QString, StandIn> Families{
         {QStringLiteral("MS Sans Serif"),
-         {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-          QStringLiteral("Liberation Sans")}},
-        {QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")}},
+         {{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+           QStringLiteral("Liberation Sans")},
+          QFontDatabase::GeneralFont}},
+        {QStringLiteral("Courier New"),
+         {{QStringLiteral("Liberation Mono")}, QFontDatabase::FixedFont}},
     };
     return Families;
 }
 
 // The family named if it is installed, otherwise its first stand-in that is; failing both, all
-// of them, for the toolkit to try in turn. Asked first for a family it does not have, the toolkit
-// would search all the fonts for look-alikes, at every start.
+// of them and then the desktop's font of the same kind, for the toolkit to try in turn. Asked
+// first for a family it does not have, the toolkit would search all the fonts for look-alikes, at
+// every start, and might settle on any of them.
 QStringList FamiliesToAsk(const QString& Name) {
     const QStringList Installed = QFontDatabase::families();
-    QStringList Candidates = StandIns().value(Name);
+    const auto Known = StandIns().constFind(Name);
+    QStringList Candidates = Known != StandIns().constEnd() ? Known->Families : QStringList();
     Candidates.prepend(Name);
     for (const QString& Family : Candidates) {
         if (Installed.contains(Family, Qt::CaseInsensitive)) {
             return {Family};
         }
+    }
+    if (Known != StandIns().constEnd()) {
+        Candidates << QFontDatabase::systemFont(Known->Kind).family();
     }
     return Candidates;
 }
@@ -43,6 +60,11 @@ TControl::TControl(TWinControl* Parent, QWidget* Widget)
     : Parent_(Parent), Widget_(Widget), Form_(Parent ? Parent->Form_ : nullptr), TabOrder_(0) {
     if (Form_) {
         TabOrder_ = Form_->Adopt(this);
+    }
+    // Given outright rather than left to the toolkit, which loses it inside a frame drawn by a
+    // style sheet.
+    if (Parent_) {
+        Widget_->setFont(Parent_->Handle()->font());
     }
 }
 
@@ -68,6 +90,72 @@ void TControl::SetFont(const String& Name, int Height) {
     Font.setFamilies(FamiliesToAsk(QString::fromStdString(Name)));
     Font.setPixelSize(Height);
     Widget_->setFont(Font);
+    OwnFont_ = true;
+    PassFontOn();
+    // A window's font is the program's too, so that what the toolkit makes on its own (the
+    // field inside the figure list, the error box) is set in it, and no other font is loaded.
+    if (!Parent_) {
+        QApplication::setFont(Font);
+    }
+}
+
+void TControl::PassFontOn() {
+    if (!Form_) {
+        return;
+    }
+    const auto Inside = [this](const TControl* Control) {
+        for (const TControl* Parent = Control->Parent_; Parent; Parent = Parent->Parent_) {
+            if (Parent == this) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Controls are kept in the order they were made, each after its parent.
+    for (const auto& Control : Form_->Controls_) {
+        if (!Control->OwnFont_ && Inside(Control.get())) {
+            Control->Widget_->setFont(Control->Parent_->Widget_->font());
+        }
+    }
+}
+
+bool TControl::CaptionClipped() const {
+    QString Caption;
+    QSize Needed;
+    if (const auto* Button = qobject_cast<const QAbstractButton*>(Widget_)) {
+        Caption = Button->text();
+        Needed = Button->sizeHint();
+    } else if (const auto* Label = qobject_cast<const QLabel*>(Widget_)) {
+        Caption = Label->text();
+        Needed = Label->sizeHint();
+    } else if (const auto* Frame = qobject_cast<const QGroupBox*>(Widget_)) {
+        Caption = Frame->title();
+        Needed = Frame->minimumSizeHint();
+    }
+    return !Caption.isEmpty() &&
+           (Needed.width() > Widget_->width() || Needed.height() > Widget_->height());
+}
+
+void TControl::FitFontToCaptions() {
+    QFont Font = Widget_->font();
+    // One family asked means it is installed, as named or as a stand-in of the same metrics.
+    if (!OwnFont_ || !Form_ || Font.families().size() <= 1) {
+        return;
+    }
+    const auto AnyClipped = [this] {
+        for (const auto& Control : Form_->Controls_) {
+            if (Control->Widget_->font() == Widget_->font() && Control->CaptionClipped()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    constexpr int SmallestReadable = 8;
+    while (Font.pixelSize() > SmallestReadable && AnyClipped()) {
+        Font.setPixelSize(Font.pixelSize() - 1);
+        Widget_->setFont(Font);
+        PassFontOn();
+    }
 }
 
 void TControl::SetConstraints(int MinWidth, int MinHeight, int MaxWidth, int MaxHeight) {

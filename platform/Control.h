@@ -34,8 +34,9 @@ public:
     void SetEnabled(bool Enabled);
     bool GetEnabled() const;
 
-    // The font of the control and of the controls inside it: a family, and the height of its
-    // characters in pixels. Windows families get their Linux equivalent of the same metrics.
+    // The font of the control and of the controls inside it that do not set their own: a
+    // family, and the height of its characters in pixels. Windows families get their Linux
+    // equivalent of the same metrics. Until it is set, a control has its parent's font.
     void SetFont(const String& Name, int Height);
 
     // The size the control may take when it sizes itself; a maximum of 0 sets no limit.
@@ -67,10 +68,20 @@ protected:
     void BelongTo(TForm* Form) { Form_ = Form; }
 
 private:
+    friend class TForm;
     TWinControl* Parent_;
     QWidget* Widget_;
+    // Gives the controls inside this one that do not set their own font this one's.
+    void PassFontOn();
+    // True when the control shows a caption that its font makes too large for it.
+    bool CaptionClipped() const;
+    // Where the family set for the control and its stand-ins are all missing, a wider one may
+    // take their place: the font is then made smaller until the captions it shows all fit.
+    void FitFontToCaptions();
+
     TForm* Form_;
     int TabOrder_;
+    bool OwnFont_ = false;
 };
 
 // A control that holds other controls.

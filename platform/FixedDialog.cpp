@@ -23,10 +23,13 @@ bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1Stri
 // the resize function and the resize handles, even to a window of fixed size.
 void DeclareFrameToX11(QWidget* Window) {
     auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (X11 == nullptr) {
+    // Other platforms may answer for X11 too (the headless one does), without a connection.
+    xcb_connection_t* Connection = X11 != nullptr && QGuiApplication::platformName() == "xcb"
+                                       ? X11->connection()
+                                       : nullptr;
+    if (Connection == nullptr) {
         return;
     }
-    xcb_connection_t* Connection = X11->connection();
     const char Name[] = "_MOTIF_WM_HINTS";
     xcb_intern_atom_reply_t* Atom = xcb_intern_atom_reply(
         Connection, xcb_intern_atom(Connection, 0, std::strlen(Name), Name), nullptr);

@@ -40,6 +40,7 @@ void TForm::SetPosition(int Left, int Top) { Handle()->move(Left, Top); }
 void TForm::Show() {
     ChainTabOrder();
     if (!Handle()->isVisible()) {
+        FitFontToCaptions();
         KeepAsFixedDialog(Handle());
     }
     Handle()->show();
