@@ -4,6 +4,7 @@
 #include "platform/FixedDialog.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -78,9 +79,20 @@ void SpeakPortuguese() {
     }
 }
 
+// The program's icon, drawn from its artwork at the sizes window managers show; every window
+// carries it. On Wayland the compositor finds it from the desktop entry.
+void ShowTheIcon() {
+    QIcon Icon;
+    for (const int Size : {16, 24, 32, 48, 64, 128}) {
+        Icon.addFile(QStringLiteral(":/figuras/icons/figuras-%1.png").arg(Size), QSize(Size, Size));
+    }
+    QApplication::setWindowIcon(Icon);
+}
+
 void JoinTheDesktop() {
     // The desktop entry's name, so that the desktop shows its name and icon for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral(FIGURAS_APP_ID));
+    ShowTheIcon();
     SpeakPortuguese();
 }
 
