@@ -5,8 +5,8 @@
 set -euo pipefail
 
 packages=(
-    # build
-    cmake ninja-build g++ qt6-base-dev
+    # build, and the window icon drawn from its artwork
+    cmake ninja-build g++ qt6-base-dev libxcb1-dev pkg-config librsvg2-bin
     # fonts the window and the picture's text use, and the toolkit's own texts in Portuguese
     fonts-dejavu-core fonts-liberation qt6-translations-l10n
     # a virtual display, for tests and for running without a screen
@@ -21,6 +21,9 @@ for option in "$@"; do
     --tests)
         # typing and clicking in a real window, screenshots, and telling a window to close
         packages+=(xdotool imagemagick libx11-dev)
+        # real desktop parts: a window manager, a Wayland compositor and the toolkit's Wayland
+        # plug-in, and reading and asking what the window manager does
+        packages+=(openbox weston qt6-wayland wmctrl x11-utils)
         # the sanitized build and the fuzz targets, and readable sanitizer reports
         packages+=(clang-14 libclang-rt-14-dev llvm-14)
         # checking the desktop entry, the software-centre description and the icon

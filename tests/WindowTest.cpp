@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QIcon>
 #include <QImage>
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void first_appearance();
     void first_state();
     void texts_are_never_clipped();
+    void every_control_shows_the_window_font();
     void message_label_keeps_its_width_and_fits_every_text();
     void clear_button_shows_a_red_cross_and_its_greyed_form();
     void enter_in_each_coordinate_field_draws_data();
@@ -225,8 +227,11 @@ void WindowTest::first_state() {
 void WindowTest::texts_are_never_clipped() {
     QWidget* Window = Form->Handle();
     const QFontInfo WindowFont(Window->font());
-    QCOMPARE(WindowFont.family(), QString("Liberation Sans"));
-    QCOMPARE(WindowFont.pixelSize(), 11);
+    // Where the families of the same metrics are missing, another font stands in, maybe smaller.
+    if (QFontDatabase::families().contains("Liberation Sans")) {
+        QCOMPARE(WindowFont.family(), QString("Liberation Sans"));
+        QCOMPARE(WindowFont.pixelSize(), 11);
+    }
 
     PickItem(Form->Figura, 3); // every control shows
     for (QWidget* Widget : Window->findChildren<QWidget*>()) {
@@ -262,6 +267,26 @@ void WindowTest::texts_are_never_clipped() {
         QVERIFY(!Option->Handle()->geometry().intersects(Button));
     }
     QVERIFY(Form->RadioGroup1->Handle()->geometry().contains(Button));
+}
+
+// The window's font reaches every control, the ones inside the frames too, but the message
+// label, which has a fixed-pitch font of its own; the toolkit's own parts follow it.
+void WindowTest::every_control_shows_the_window_font() {
+    QWidget* Window = Form->Handle();
+    const QFontInfo WindowFont(Window->font());
+    for (QWidget* Widget : Window->findChildren<QWidget*>()) {
+        const QFontInfo Used(Widget->font());
+        const bool Own = Widget == Form->Mensagem->Handle();
+        QVERIFY2(Own != (Used.family() == WindowFont.family() &&
+                         Used.pixelSize() == WindowFont.pixelSize()),
+                 qPrintable(QString("%1 \"%2\" shows %3 %4 px")
+                                .arg(Widget->metaObject()->className())
+                                .arg(Widget->property("text").toString() +
+                                     Widget->property("title").toString())
+                                .arg(Used.family())
+                                .arg(Used.pixelSize())));
+    }
+    QVERIFY(QFontInfo(Form->Mensagem->Handle()->font()).fixedPitch());
 }
 
 void WindowTest::message_label_keeps_its_width_and_fits_every_text() {

@@ -140,6 +140,7 @@ done
 [ -n "$box" ] || fail "no error box"
 expect_frame "the error box" "$box"
 refuse_states "the error box" "$box"
+sleep 0.5
 import -window root "$shots/wm-03-error-box.png"
 xdotool windowactivate --sync "$box" key Return
 for _ in $(seq 100); do xdotool search --onlyvisible --name '^Figuras$' | grep -q "^$box$" || break; sleep 0.05; done

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The real program as a Wayland client of weston (its X11 back-end on an X server of our own),
+# which leaves the title bar to the program: the maximise and minimise buttons of that title
+# bar and the compositor's own shortcuts for maximise and full screen must leave the window as
+# it was, picture and all, and so must maximising the error box; closing the window ends the
+# program with exit code 0.
+#   wayland.sh FIGURAS RENDER-REFERENCE SCREENSHOT-DIR
+set -euo pipefail
+
+figuras=$1 render_reference=$2 shots=$3
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$work/figuras.log" ] && sed 's/^/figuras: /' "$work/figuras.log" >&2
+    exit 1
+}
+mkdir -p "$shots"
+rm -f "$shots"/wayland-*.png
+source "$(dirname "$0")/own-display.sh"
+
+weston --backend=x11-backend.so --socket=figuras-test --width=1200 --height=760 --idle-time=0 \
+    --no-config >"$work/weston.log" 2>&1 &
+weston_pid=$!
+trap 'kill $weston_pid 2>/dev/null || true; end_own_display' EXIT
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/figuras-test" ] && break; sleep 0.05; done
+[ -S "$XDG_RUNTIME_DIR/figuras-test" ] || fail "weston did not start: $(cat "$work/weston.log")"
+
+WAYLAND_DISPLAY=figuras-test QT_QPA_PLATFORM=wayland "$figuras" >"$work/figuras.log" 2>&1 &
+figuras_pid=$!
+alive() { kill -0 "$figuras_pid" 2>/dev/null || fail "the program ended: $*"; }
+
+# Weston follows the X pointer by its moves, not its place: the pointer is first pushed into the
+# corner, where both stop, and then moved to where it must go.
+click() { # x y, on the screen
+    xdotool mousemove 0 0
+    sleep 0.2
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool click 1
+}
+key() { xdotool keydown Super_L key "$1" keyup Super_L; } # a compositor shortcut: Super+...
+
+# The picture is found on the screen by the red rectangle drawn in it, wherever weston put the
+# window: its right column is 500, its top row 479 - 400 (the clear button's red cross lies
+# further left, between its rows).
+px='' py=''
+find_picture() {
+    import -window root "$work/screen.png"
+    local box
+    box=$(convert "$work/screen.png" -fill black +opaque '#FF0000' -format '%@' info: 2>/dev/null)
+    [[ "$box" =~ ^([0-9]+)x371\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    px=$((BASH_REMATCH[2] + BASH_REMATCH[1] - 1 - 500)) py=$((BASH_REMATCH[3] - 79))
+}
+expect_picture() { # step
+    local step=$1 differing=''
+    for _ in $(seq 50); do
+        if find_picture; then
+            convert "$work/screen.png" -crop "640x480+$px+$py" +repage "$work/picture.png"
+            differing=$(compare -metric AE "$work/picture.png" "$work/expected.png" null: 2>&1 || true)
+            if [ "$differing" = 0 ]; then
+                cp "$work/screen.png" "$shots/wayland-$step.png"
+                echo "ok: $step"
+                return 0
+            fi
+        fi
+        sleep 0.1
+    done
+    cp "$work/screen.png" "$shots/wayland-$step-FAILED.png"
+    fail "$step: the picture is not on the screen as drawn (${differing:-not found})"
+}
+QT_QPA_PLATFORM=offscreen "$render_reference" "$work/expected.png" rectangle 50 30 500 400 ||
+    fail "could not draw the expected picture"
+
+# The focus starts on "Desenha": Enter draws the rectangle of the starting fields.
+sleep 1
+for _ in $(seq 30); do
+    find_picture && break
+    xdotool mousemove 600 380 key Return
+    sleep 0.3
+done
+expect_picture 01-drawn
+# The title bar's buttons, from the picture's place: the window's frame is 3 pixels wide and its
+# title bar 30 high, the buttons 18 wide, 5 apart and 8 from the right edge.
+title_button() { # 1 close, 2 maximise, 3 minimise
+    echo $((px - 228 - 3 + 882 - 8 - 18 * $1 - 5 * ($1 - 1) + 9)) $((py - 6 - 30 + 15))
+}
+
+click $(title_button 2)
+sleep 1
+alive "after the maximise button"
+expect_picture 02-after-the-maximise-button
+key shift+m
+sleep 1
+alive "after the compositor's maximise"
+expect_picture 03-after-super-shift-m
+key shift+f
+sleep 1
+alive "after the compositor's full screen"
+expect_picture 04-after-super-shift-f
+click $(title_button 3)
+sleep 1
+alive "after the minimise button"
+expect_picture 05-after-the-minimise-button
+
+# The error box: a text that is not a number in X1 (Tab from "Desenha" reaches the figure list,
+# then X1); the box is maximised with the compositor's shortcut, then dismissed.
+xdotool key Tab Tab ctrl+a
+xdotool type --delay 20 abc
+xdotool key Return
+sleep 1
+import -window root "$shots/wayland-06-error-box.png"
+key shift+m
+sleep 1
+alive "after maximising the error box"
+xdotool key Return
+sleep 0.5
+expect_picture 07-after-the-error-box
+
+click $(title_button 1)
+status=0
+timeout 10 tail --pid="$figuras_pid" -f /dev/null || fail "the program did not end when closed"
+wait "$figuras_pid" || status=$?
+figuras_pid=''
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+echo "ok: closed, exit code 0"
