@@ -20,5 +20,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the picture are set in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core")
+# The toolkit's Wayland plug-in makes Figuras a Wayland client where the desktop lets it; without
+# it Figuras reaches a Wayland desktop through XWayland, in the desktop's own window frame, and
+# the toolkit chooses that on GNOME even when the plug-in is there. Either way works, so it is
+# only suggested.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -31,6 +31,8 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 \
     grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 
+[ "$(field Suggests)" = qt6-wayland ] || fail "Suggests is '$(field Suggests)'"
+
 listing=$(dpkg-deb --contents "$deb")
 contents=$(awk '$1 !~ /^d/ { print $NF }' <<<"$listing" | sort)
 expected="./usr/bin/figuras
