@@ -11,13 +11,14 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <utility>
 #include <vector>
 
 namespace {
 
 // Where no window can show the error, the terminal does.
-void PrintError(const String& Message) { std::cerr << "figuras: " << Message << '\n'; }
+void PrintError(const String& Message) { std::cerr << "figuras: " + Message + '\n' << std::flush; }
 
 bool IsSet(const char* Variable) {
     const char* Value = std::getenv(Variable);
@@ -52,6 +53,9 @@ bool SaysTheDisplayWentAway(const QString& Message) {
 
 void WhileRunning(QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
     if (SaysTheDisplayWentAway(Message)) {
+        // The toolkit's event thread may see it at the same moment: one line, from one thread.
+        static std::mutex Ending;
+        Ending.lock();
         PrintError("Perdeu-se a ligação ao ecrã gráfico; o Figuras termina.");
         std::_Exit(1);
     }
