@@ -3,8 +3,12 @@
 #include "platform/Canvas.h"
 #include "platform/FixedDialog.h"
 
+#include "IconPixels.h"
+
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -87,8 +91,9 @@ void SpeakPortuguese() {
 // carries it. On Wayland the compositor finds it from the desktop entry.
 void ShowTheIcon() {
     QIcon Icon;
-    for (const int Size : {16, 24, 32, 48, 64, 128}) {
-        Icon.addFile(QStringLiteral(":/figuras/icons/figuras-%1.png").arg(Size), QSize(Size, Size));
+    for (const IconImage& Image : IconImages) {
+        Icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(Image.Pixels),
+                                                 Image.Size, Image.Size, QImage::Format_ARGB32)));
     }
     QApplication::setWindowIcon(Icon);
 }
