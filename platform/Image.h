@@ -19,7 +19,9 @@ private:
 };
 
 // A control that shows a picture. The picture comes into being the first time its canvas is
-// asked for, as large as the control and white; it is shown once per event that changed it.
+// asked for, as large as the control and white; it is shown once per event that changed it. The
+// person may magnify it, move about it and read its pixels (see PictureView); that never changes
+// the picture.
 class TImage : public TControl {
 public:
     explicit TImage(TWinControl* Parent);
@@ -36,7 +38,7 @@ public:
     int PaintCount() const { return PaintCount_; }
 
 private:
-    friend class PictureWidget;
+    friend class PictureView;
     std::unique_ptr<TCanvas> Canvas_;
     bool Stretch_ = false;
     int PaintCount_ = 0;

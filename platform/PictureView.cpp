@@ -1,0 +1,418 @@
+#include "platform/PictureView.h"
+
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+constexpr int FactorCount = static_cast<int>(std::size(PictureView::Factors));
+// Between the cells from 8x up: a neutral grey, lighter than blue and red, darker than white.
+constexpr QRgb GridColour = 0xFFA0A0A0;
+constexpr int ReadoutMargin = 4;
+
+int FloorDiv(int A, int B) { return A >= 0 ? A / B : -((-A + B - 1) / B); }
+
+} // namespace
+
+PictureView::PictureView(TImage* Owner, QWidget* Parent) : QWidget(Parent), Owner_(Owner) {
+    // The picture covers the whole control: nothing underneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    // The zoom keys work from anywhere in the window, and the menu key over the picture.
+    qApp->installEventFilter(this);
+}
+
+PictureView::~PictureView() = default;
+
+const QImage* PictureView::Picture() const {
+    const TCanvas* Canvas = Owner_->Canvas_.get();
+    return Canvas ? &Canvas->Bitmap() : nullptr;
+}
+
+QSize PictureView::DeviceSize() const {
+    return QSize(static_cast<int>(std::lround(width() * Ratio())),
+                 static_cast<int>(std::lround(height() * Ratio())));
+}
+
+QPoint PictureView::ToDevice(QPointF Point) const {
+    return QPoint(static_cast<int>(std::floor(Point.x() * Ratio())),
+                  static_cast<int>(std::floor(Point.y() * Ratio())));
+}
+
+int PictureView::CellSize() const {
+    // At a fractional scale (1.5, say) the real size is one device pixel per picture pixel, the
+    // picture centred: stretching it would make some of its pixels wider than others.
+    const int Whole = Owner_->GetStretch() ? std::max(1, static_cast<int>(std::floor(Ratio())))
+                                           : 1;
+    return Whole * Factor();
+}
+
+void PictureView::Clamp() {
+    const QImage* Image = Picture();
+    if (!Image) {
+        return;
+    }
+    const int Cell = CellSize();
+    const QSize View = DeviceSize();
+    const auto Axis = [&](int Origin, int PictureSide, int ViewSide) {
+        const int Shown = PictureSide * Cell;
+        if (Shown <= ViewSide) {
+            return Owner_->GetStretch() ? -(ViewSide - Shown) / 2 : 0;
+        }
+        return std::clamp(Origin, 0, Shown - ViewSide);
+    };
+    Origin_ = QPoint(Axis(Origin_.x(), Image->width(), View.width()),
+                     Axis(Origin_.y(), Image->height(), View.height()));
+}
+
+QPoint PictureView::PixelAt(QPoint DevicePoint) const {
+    const QImage* Image = Picture();
+    if (!Image) {
+        return {-1, -1};
+    }
+    const int Cell = CellSize();
+    const QPoint Pixel(FloorDiv(DevicePoint.x() + Origin_.x(), Cell),
+                       FloorDiv(DevicePoint.y() + Origin_.y(), Cell));
+    return Image->rect().contains(Pixel) ? Pixel : QPoint(-1, -1);
+}
+
+QString PictureView::DescribePixel(QPoint Pixel) const {
+    const QImage* Image = Picture();
+    if (!Image || !Image->rect().contains(Pixel)) {
+        return {};
+    }
+    const QRgb Colour = Image->pixel(Pixel) & 0xFFFFFF;
+    QString Name;
+    switch (Colour) {
+    case 0xFFFFFF: Name = QStringLiteral("branco"); break;
+    case 0xFF0000: Name = QStringLiteral("vermelho"); break;
+    case 0x0000FF: Name = QStringLiteral("azul"); break;
+    case 0x000000: Name = QStringLiteral("preto"); break;
+    default: Name = QStringLiteral("#%1").arg(Colour, 6, 16, QLatin1Char('0')).toUpper();
+    }
+    // The program's coordinates count rows upward from the bottom one; the device's downward.
+    return QStringLiteral("X %1  Y %2   coluna %1, linha %3   %4")
+        .arg(Pixel.x())
+        .arg(Image->height() - 1 - Pixel.y())
+        .arg(Pixel.y())
+        .arg(Name);
+}
+
+void PictureView::SetGridOn(bool On) {
+    GridOn_ = On;
+    update();
+}
+
+void PictureView::ZoomBy(int Steps, QPoint Anchor) {
+    const int Wanted = std::clamp(FactorIndex_ + Steps, 0, FactorCount - 1);
+    if (Wanted == FactorIndex_ || !Picture()) {
+        return;
+    }
+    const int Before = CellSize();
+    FactorIndex_ = Wanted;
+    const int After = CellSize();
+    // The device pixel of the whole magnified picture under the anchor stays under it.
+    const auto Keep = [&](int Origin, int At) {
+        const int Under = Origin + At;
+        return (After > Before ? Under * (After / Before) : FloorDiv(Under, Before / After)) - At;
+    };
+    Origin_ = QPoint(Keep(Origin_.x(), Anchor.x()), Keep(Origin_.y(), Anchor.y()));
+    Clamp();
+    UpdateCursor();
+    update();
+    if (Pointer_.x() >= 0) {
+        ShowReadout(Pointer_);
+    }
+}
+
+void PictureView::ZoomToRealSize() {
+    FactorIndex_ = 0;
+    Clamp();
+    UpdateCursor();
+    update();
+    if (Pointer_.x() >= 0) {
+        ShowReadout(Pointer_);
+    }
+}
+
+void PictureView::PictureChanged() {
+    update();
+    if (Pointer_.x() >= 0 && Readout_ && Readout_->isVisible()) {
+        ShowReadout(Pointer_);
+    }
+}
+
+void PictureView::CopyPicture() const {
+    if (const QImage* Image = Picture()) {
+        QGuiApplication::clipboard()->setImage(Image->copy());
+    }
+}
+
+void PictureView::UpdateCursor() {
+    if (Dragging_) {
+        setCursor(Qt::ClosedHandCursor);
+    } else if (Factor() > 1) {
+        setCursor(Qt::OpenHandCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+void PictureView::MakeFrame() {
+    const QImage& Image = *Picture();
+    const QSize View = DeviceSize();
+    if (Frame_.size() != View) {
+        Frame_ = QImage(View, QImage::Format_RGB32);
+    }
+    Frame_.fill(palette().window().color());
+    const int Cell = CellSize();
+    // The device pixels the picture covers in the view.
+    const int Left = std::max(0, -Origin_.x());
+    const int Top = std::max(0, -Origin_.y());
+    const int Right = std::min(View.width(), Image.width() * Cell - Origin_.x());
+    const int Bottom = std::min(View.height(), Image.height() * Cell - Origin_.y());
+    const bool Grid = GridShown();
+    int LastRow = -1;
+    const std::uint32_t* LastLine = nullptr;
+    for (int Y = Top; Y < Bottom; ++Y) {
+        auto* Line = reinterpret_cast<std::uint32_t*>(Frame_.scanLine(Y));
+        const int Row = (Y + Origin_.y()) / Cell;
+        const bool GridRow = Grid && (Y + Origin_.y()) % Cell == 0;
+        if (Row == LastRow && !GridRow && LastLine) {
+            std::memcpy(Line + Left, LastLine + Left, sizeof(std::uint32_t) * (Right - Left));
+            continue;
+        }
+        const auto* Source = reinterpret_cast<const std::uint32_t*>(Image.constScanLine(Row));
+        for (int X = Left; X < Right;) {
+            const int Column = (X + Origin_.x()) / Cell;
+            const int End = std::min(Right, (Column + 1) * Cell - Origin_.x());
+            std::fill(Line + X, Line + End, Source[Column]);
+            if (Grid && (X + Origin_.x()) % Cell == 0) {
+                Line[X] = GridColour;
+            }
+            X = End;
+        }
+        if (GridRow) {
+            std::fill(Line + Left, Line + Right, GridColour);
+        } else {
+            LastRow = Row;
+            LastLine = Line;
+        }
+    }
+    Frame_.setDevicePixelRatio(Ratio());
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+    QPainter Painter(this);
+    const QImage* Image = Picture();
+    if (!Image) {
+        Painter.fillRect(rect(), Qt::white);
+        return;
+    }
+    Clamp();
+    if (CellSize() == 1 && Origin_ == QPoint() && Ratio() == 1.0) {
+        // The real size on an ordinary screen: the picture as it is.
+        Painter.drawImage(0, 0, *Image);
+        if (width() > Image->width() || height() > Image->height()) {
+            const QRegion Rest = QRegion(rect()) - QRegion(Image->rect());
+            for (const QRect& Part : Rest) {
+                Painter.fillRect(Part, palette().window());
+            }
+        }
+    } else {
+        MakeFrame();
+        Painter.drawImage(0, 0, Frame_);
+    }
+    ++Owner_->PaintCount_;
+}
+
+void PictureView::resizeEvent(QResizeEvent*) {
+    Clamp();
+    Frame_ = QImage();
+}
+
+void PictureView::wheelEvent(QWheelEvent* Event) {
+    // One factor per notch, as a mouse's wheel reports it; finer wheels add up to notches.
+    WheelRest_ += Event->angleDelta().y();
+    const int Steps = WheelRest_ / 120;
+    WheelRest_ -= Steps * 120;
+    if (Steps != 0) {
+        ZoomBy(Steps, ToDevice(Event->position()));
+    }
+    Event->accept();
+}
+
+void PictureView::mousePressEvent(QMouseEvent* Event) {
+    if (Event->button() == Qt::LeftButton && Factor() > 1) {
+        Dragging_ = true;
+        DragFrom_ = ToDevice(Event->position());
+        UpdateCursor();
+    }
+    Event->accept();
+}
+
+void PictureView::mouseMoveEvent(QMouseEvent* Event) {
+    const QPoint At = ToDevice(Event->position());
+    if (Dragging_) {
+        Origin_ -= At - DragFrom_;
+        DragFrom_ = At;
+        Clamp();
+        update();
+    }
+    ShowReadout(At);
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* Event) {
+    if (Event->button() == Qt::LeftButton && Dragging_) {
+        Dragging_ = false;
+        UpdateCursor();
+    }
+}
+
+void PictureView::leaveEvent(QEvent*) { HideReadout(); }
+
+void PictureView::ShowReadout(QPoint DevicePoint) {
+    Pointer_ = DevicePoint;
+    const QString Text = DescribePixel(PixelAt(DevicePoint));
+    if (Text.isEmpty()) {
+        if (Readout_) {
+            Readout_->hide();
+        }
+        return;
+    }
+    if (!Readout_) {
+        Readout_ = new QLabel(this);
+        Readout_->setObjectName(QStringLiteral("figuras-readout"));
+        Readout_->setTextFormat(Qt::PlainText);
+        Readout_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Readout_->setAutoFillBackground(true);
+        Readout_->setMargin(2);
+        Readout_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        Readout_->setAccessibleName(QStringLiteral("Pixel sob o ponteiro"));
+        QPalette Colours = Readout_->palette();
+        Colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
+        Colours.setColor(QPalette::WindowText, Qt::black);
+        Readout_->setPalette(Colours);
+    }
+    Readout_->setText(Text);
+    Readout_->adjustSize();
+    // In the corner farthest from the pointer, so that it never covers the pixel being read.
+    const QPoint Pointer(static_cast<int>(DevicePoint.x() / Ratio()),
+                         static_cast<int>(DevicePoint.y() / Ratio()));
+    const int X = Pointer.x() < width() / 2 ? width() - Readout_->width() - ReadoutMargin
+                                            : ReadoutMargin;
+    const int Y = Pointer.y() < height() / 2 ? height() - Readout_->height() - ReadoutMargin
+                                             : ReadoutMargin;
+    Readout_->move(X, Y);
+    Readout_->show();
+}
+
+void PictureView::HideReadout() {
+    Pointer_ = QPoint(-1, -1);
+    if (Readout_) {
+        Readout_->hide();
+    }
+}
+
+void PictureView::contextMenuEvent(QContextMenuEvent* Event) {
+    ShowMenu(Event->globalPos());
+    Event->accept();
+}
+
+void PictureView::ShowMenu(QPoint GlobalPosition) {
+    if (!Menu_) {
+        Menu_ = new QMenu(this);
+        const auto Add = [this](const char* Text, QKeySequence Keys, auto Act) {
+            QAction* Action = Menu_->addAction(QString::fromUtf8(Text));
+            Action->setShortcut(Keys);
+            // Shown in the menu; the keys themselves are taken by the view, from anywhere in the
+            // window.
+            Action->setShortcutContext(Qt::WidgetShortcut);
+            QObject::connect(Action, &QAction::triggered, this, Act);
+            return Action;
+        };
+        const auto Centre = [this] {
+            const QSize View = DeviceSize();
+            return QPoint(View.width() / 2, View.height() / 2);
+        };
+        Add("Ampliar", QKeySequence(Qt::CTRL | Qt::Key_Plus),
+            [this, Centre] { ZoomBy(1, Centre()); })
+            ->setObjectName(QStringLiteral("ampliar"));
+        Add("Reduzir", QKeySequence(Qt::CTRL | Qt::Key_Minus),
+            [this, Centre] { ZoomBy(-1, Centre()); })
+            ->setObjectName(QStringLiteral("reduzir"));
+        Add("Tamanho real", QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ZoomToRealSize(); })
+            ->setObjectName(QStringLiteral("tamanho-real"));
+        Menu_->addSeparator();
+        QAction* Grid = Menu_->addAction(QStringLiteral("Grelha de pixels"));
+        Grid->setObjectName(QStringLiteral("grelha"));
+        Grid->setCheckable(true);
+        QObject::connect(Grid, &QAction::toggled, this, [this](bool On) { SetGridOn(On); });
+        Menu_->addSeparator();
+        Menu_->addAction(QStringLiteral("Copiar imagem"), this, [this] { CopyPicture(); })
+            ->setObjectName(QStringLiteral("copiar-imagem"));
+    }
+    const auto Item = [this](const char* Name) {
+        return Menu_->findChild<QAction*>(QLatin1String(Name));
+    };
+    Item("ampliar")->setEnabled(FactorIndex_ < FactorCount - 1);
+    Item("reduzir")->setEnabled(FactorIndex_ > 0);
+    Item("tamanho-real")->setEnabled(FactorIndex_ > 0);
+    Item("grelha")->setChecked(GridOn_);
+    Item("copiar-imagem")->setEnabled(Picture() != nullptr);
+    Menu_->popup(GlobalPosition);
+}
+
+bool PictureView::HandleKey(QKeyEvent* Key) {
+    const Qt::KeyboardModifiers Modifiers =
+        Key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (Key->key() == Qt::Key_Menu && Modifiers == Qt::NoModifier) {
+        const QPoint Global = QCursor::pos();
+        if (!rect().contains(mapFromGlobal(Global))) {
+            return false;
+        }
+        ShowMenu(Global);
+        return true;
+    }
+    if (Modifiers != Qt::ControlModifier) {
+        return false;
+    }
+    const QSize View = DeviceSize();
+    const QPoint Centre(View.width() / 2, View.height() / 2);
+    switch (Key->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: ZoomBy(1, Centre); return true;
+    case Qt::Key_Minus: ZoomBy(-1, Centre); return true;
+    case Qt::Key_0: ZoomToRealSize(); return true;
+    default: return false;
+    }
+}
+
+bool PictureView::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType() || !isVisible()) {
+        return false;
+    }
+    const auto* Receiver = static_cast<QWidget*>(Watched);
+    if (Receiver->window() != window()) {
+        return false;
+    }
+    return HandleKey(static_cast<QKeyEvent*>(Event));
+}

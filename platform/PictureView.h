@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+class QLabel;
+class QMenu;
+class TImage;
+
+// What shows a picture control on the screen: its picture, magnified by whole factors so that each
+// picture pixel stays a sharp square of screen pixels, moved by dragging, with a grid between the
+// pixels from 8x up, a readout of the pixel under the pointer and a menu of its own. It reads the
+// picture and never writes it. What it needs beyond the picture itself (the readout, the menu, the
+// magnified frame) is made when first used.
+class PictureView : public QWidget {
+public:
+    PictureView(TImage* Owner, QWidget* Parent);
+    ~PictureView() override;
+
+    static constexpr int Factors[] = {1, 2, 4, 8, 16, 32};
+    static constexpr int GridFrom = 8;
+
+    // The factor the person chose, 1 (the real size) to 32.
+    int Factor() const { return Factors[FactorIndex_]; }
+    // Screen pixels per picture pixel: the most whole device pixels that fit, times the factor.
+    int CellSize() const;
+    bool GridShown() const { return GridOn_ && Factor() >= GridFrom; }
+    void SetGridOn(bool On);
+    bool GridOn() const { return GridOn_; }
+
+    // Zooms one factor in (+1) or out (-1), keeping the picture pixel at Anchor (in the view's
+    // device pixels) where it is.
+    void ZoomBy(int Steps, QPoint Anchor);
+    void ZoomToRealSize();
+    // The picture pixel under a point of the view, in device pixels; (-1, -1) outside the picture.
+    QPoint PixelAt(QPoint DevicePoint) const;
+    // The readout's text for a picture pixel, as the person reads it.
+    QString DescribePixel(QPoint Pixel) const;
+    // The picture changed: shows it, and what the pointer now rests on.
+    void PictureChanged();
+    void CopyPicture() const;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void leaveEvent(QEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    const QImage* Picture() const;
+    double Ratio() const { return devicePixelRatioF(); }
+    QSize DeviceSize() const;
+    QPoint ToDevice(QPointF Point) const;
+    // Keeps the view inside the picture, or centred where the picture is smaller than the view.
+    void Clamp();
+    void MakeFrame();
+    void ShowReadout(QPoint DevicePoint);
+    void HideReadout();
+    void ShowMenu(QPoint GlobalPosition);
+    void UpdateCursor();
+    // Handles the window's zoom keys and the menu key; true when the key was one of them.
+    bool HandleKey(QKeyEvent* Key);
+
+    TImage* Owner_;
+    int FactorIndex_ = 0;
+    bool GridOn_ = true;
+    // The device pixel of the magnified picture at the view's top-left corner; negative where
+    // the picture is smaller than the view and centred in it.
+    QPoint Origin_;
+    QImage Frame_;
+    QLabel* Readout_ = nullptr;
+    QMenu* Menu_ = nullptr;
+    bool Dragging_ = false;
+    QPoint DragFrom_;
+    QPoint Pointer_{-1, -1};
+    int WheelRest_ = 0;
+};
