@@ -63,6 +63,10 @@ public:
 
     TBrush Brush;
 
+    // Grows with every change of the picture (and every SetPixel call): what shows the picture
+    // knows by it whether what it made of the picture is still up to date.
+    std::uint64_t Generation() const { return PixelCalls_ + OtherChanges_; }
+
     // How many times SetPixel has been called, inside the picture or not.
     std::uint64_t PixelCalls() const { return PixelCalls_; }
     // How many of those calls addressed a point outside the picture. No figure ever should.
@@ -77,7 +81,10 @@ public:
     const QImage& Bitmap() const;
 
 private:
-    void Changed() { Drawn_ = true; }
+    void Changed() {
+        Drawn_ = true;
+        ++OtherChanges_;
+    }
     void ReportIfChanged();
 
     std::unique_ptr<QImage> Bitmap_;
@@ -89,6 +96,7 @@ private:
     std::size_t Height_ = 0;
     std::uint64_t PixelCalls_ = 0;
     std::uint64_t OutsidePixelCalls_ = 0;
+    std::uint64_t OtherChanges_ = 0; // fills and texts
     // What was last reported: the pixels set inside the picture by then, and whether a fill or
     // a text has changed it since.
     std::uint64_t ReportedInsideCalls_ = 0;

@@ -24,8 +24,6 @@
 namespace {
 
 constexpr int FactorCount = static_cast<int>(std::size(PictureView::Factors));
-// Between the cells from 8x up: a neutral grey, lighter than blue and red, darker than white.
-constexpr QRgb GridColour = 0xFFA0A0A0;
 constexpr int ReadoutMargin = 4;
 
 int FloorDiv(int A, int B) { return A >= 0 ? A / B : -((-A + B - 1) / B); }
@@ -176,19 +174,33 @@ void PictureView::UpdateCursor() {
     }
 }
 
+QRect PictureView::VisiblePixels() const {
+    const QImage& Image = *Picture();
+    const QSize View = DeviceSize();
+    const int Cell = CellSize();
+    const int FirstColumn = std::max(0, FloorDiv(Origin_.x(), Cell));
+    const int FirstRow = std::max(0, FloorDiv(Origin_.y(), Cell));
+    const int EndColumn =
+        std::min(Image.width(), FloorDiv(Origin_.x() + View.width() - 1, Cell) + 1);
+    const int EndRow = std::min(Image.height(), FloorDiv(Origin_.y() + View.height() - 1, Cell) + 1);
+    return QRect(FirstColumn, FirstRow, EndColumn - FirstColumn, EndRow - FirstRow);
+}
+
 void PictureView::MakeFrame() {
     const QImage& Image = *Picture();
     const QSize View = DeviceSize();
     if (Frame_.size() != View) {
         Frame_ = QImage(View, QImage::Format_RGB32);
     }
-    Frame_.fill(palette().window().color());
     const int Cell = CellSize();
     // The device pixels the picture covers in the view.
     const int Left = std::max(0, -Origin_.x());
     const int Top = std::max(0, -Origin_.y());
     const int Right = std::min(View.width(), Image.width() * Cell - Origin_.x());
     const int Bottom = std::min(View.height(), Image.height() * Cell - Origin_.y());
+    if (Left > 0 || Top > 0 || Right < View.width() || Bottom < View.height()) {
+        Frame_.fill(palette().window().color());
+    }
     const bool Grid = GridShown();
     int LastRow = -1;
     const std::uint32_t* LastLine = nullptr;
@@ -218,6 +230,59 @@ void PictureView::MakeFrame() {
         }
     }
     Frame_.setDevicePixelRatio(Ratio());
+    SeenArea_ = VisiblePixels();
+    Seen_ = Image.copy(SeenArea_);
+}
+
+void PictureView::MakeCell(int Column, int Row, QRgb Colour) {
+    const QSize View = DeviceSize();
+    const int Cell = CellSize();
+    const int CellLeft = Column * Cell - Origin_.x(), CellTop = Row * Cell - Origin_.y();
+    const int Left = std::max(0, CellLeft), Top = std::max(0, CellTop);
+    const int Right = std::min(View.width(), CellLeft + Cell);
+    const int Bottom = std::min(View.height(), CellTop + Cell);
+    const bool Grid = GridShown();
+    for (int Y = Top; Y < Bottom; ++Y) {
+        auto* Line = reinterpret_cast<std::uint32_t*>(Frame_.scanLine(Y));
+        if (Grid && Y == CellTop) {
+            std::fill(Line + Left, Line + Right, GridColour);
+            continue;
+        }
+        std::fill(Line + Left, Line + Right, Colour);
+        if (Grid && Left == CellLeft) {
+            Line[Left] = GridColour;
+        }
+    }
+}
+
+void PictureView::UpdateFrame() {
+    const QImage& Image = *Picture();
+    const FrameSource Source{Owner_->Canvas_->Generation(), Origin_, CellSize(), GridShown()};
+    if (Frame_.size() != DeviceSize() || Source.Origin != FrameMadeFrom_.Origin ||
+        Source.Cell != FrameMadeFrom_.Cell || Source.Grid != FrameMadeFrom_.Grid) {
+        MakeFrame();
+    } else if (Source.Generation != FrameMadeFrom_.Generation) {
+        // The picture changed: only the cells of the pixels that changed are made again, which
+        // costs little at a high factor, where few pixels show; past a quarter of them, all.
+        int Changed = 0;
+        const int Most = SeenArea_.width() * SeenArea_.height() / 4;
+        for (int Y = 0; Y < SeenArea_.height() && Changed <= Most; ++Y) {
+            const auto* Now = reinterpret_cast<const QRgb*>(Image.constScanLine(SeenArea_.top() + Y)) +
+                              SeenArea_.left();
+            auto* Then = reinterpret_cast<QRgb*>(Seen_.scanLine(Y));
+            for (int X = 0; X < SeenArea_.width(); ++X) {
+                if (Now[X] != Then[X]) {
+                    Then[X] = Now[X];
+                    MakeCell(SeenArea_.left() + X, SeenArea_.top() + Y, Now[X]);
+                    ++Changed;
+                }
+            }
+        }
+        if (Changed > Most) {
+            MakeFrame();
+        }
+    }
+    FrameMadeFrom_ = Source;
 }
 
 void PictureView::paintEvent(QPaintEvent*) {
@@ -238,7 +303,7 @@ void PictureView::paintEvent(QPaintEvent*) {
             }
         }
     } else {
-        MakeFrame();
+        UpdateFrame();
         Painter.drawImage(0, 0, Frame_);
     }
     ++Owner_->PaintCount_;

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <cstdint>
+
 class QLabel;
 class QMenu;
 class TImage;
@@ -20,6 +22,8 @@ public:
 
     static constexpr int Factors[] = {1, 2, 4, 8, 16, 32};
     static constexpr int GridFrom = 8;
+    // Between the cells from 8x up: a neutral grey, lighter than blue and red, darker than white.
+    static constexpr QRgb GridColour = 0xFFA0A0A0;
 
     // The factor the person chose, 1 (the real size) to 32.
     int Factor() const { return Factors[FactorIndex_]; }
@@ -33,6 +37,8 @@ public:
     // device pixels) where it is.
     void ZoomBy(int Steps, QPoint Anchor);
     void ZoomToRealSize();
+    // The device pixel of the magnified picture at the view's top-left corner.
+    QPoint Origin() const { return Origin_; }
     // The picture pixel under a point of the view, in device pixels; (-1, -1) outside the picture.
     QPoint PixelAt(QPoint DevicePoint) const;
     // The readout's text for a picture pixel, as the person reads it.
@@ -59,7 +65,12 @@ private:
     QPoint ToDevice(QPointF Point) const;
     // Keeps the view inside the picture, or centred where the picture is smaller than the view.
     void Clamp();
+    // The picture pixels the view shows.
+    QRect VisiblePixels() const;
+    // Brings the magnified picture up to date, making again only what changed.
+    void UpdateFrame();
     void MakeFrame();
+    void MakeCell(int Column, int Row, QRgb Colour);
     void ShowReadout(QPoint DevicePoint);
     void HideReadout();
     void ShowMenu(QPoint GlobalPosition);
@@ -73,7 +84,17 @@ private:
     // The device pixel of the magnified picture at the view's top-left corner; negative where
     // the picture is smaller than the view and centred in it.
     QPoint Origin_;
+    // The magnified picture as last made, what it was made from, and the picture pixels it
+    // shows as they were then.
     QImage Frame_;
+    QRect SeenArea_;
+    QImage Seen_;
+    struct FrameSource {
+        std::uint64_t Generation = ~std::uint64_t{0};
+        QPoint Origin;
+        int Cell = 0;
+        bool Grid = false;
+    } FrameMadeFrom_;
     QLabel* Readout_ = nullptr;
     QMenu* Menu_ = nullptr;
     bool Dragging_ = false;

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     RegisterPixelBenchmarks(Length);
     RegisterCommandBenchmarks(Length);
     RegisterStartUpBenchmarks(Length);
+    RegisterViewBenchmarks(Length);
     benchmark::Initialize(&Count, Arguments.data());
     if (benchmark::ReportUnrecognizedArguments(Count, Arguments.data())) {
         return 2;

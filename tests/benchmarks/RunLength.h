@@ -12,3 +12,4 @@ struct RunLength {
 void RegisterPixelBenchmarks(const RunLength& Length);
 void RegisterCommandBenchmarks(const RunLength& Length);
 void RegisterStartUpBenchmarks(const RunLength& Length);
+void RegisterViewBenchmarks(const RunLength& Length);

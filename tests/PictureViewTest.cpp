@@ -1,0 +1,357 @@
+// The magnifying view of the picture, used with the real gestures: the wheel, a drag, the menu
+// and the zoom keys. The view only ever shows the picture; it never changes it.
+#include "support/Gestures.h"
+#include "support/ShownWindow.h"
+#include "support/ViewCheck.h"
+
+#include "platform/PictureView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The menu the view shows for a right click at a point (what the toolkit makes of the click),
+// open.
+QMenu* OpenMenu(PictureView* View, QPoint At = QPoint(320, 240)) {
+    QContextMenuEvent Click(QContextMenuEvent::Mouse, At, View->mapToGlobal(At));
+    QApplication::sendEvent(View, &Click);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* Item(QMenu* Menu, const QString& Text) {
+    for (QAction* Action : Menu->actions()) {
+        if (Action->text() == Text) {
+            return Action;
+        }
+    }
+    return nullptr;
+}
+
+QLabel* Readout(PictureView* View) {
+    return View->findChild<QLabel*>(QStringLiteral("figuras-readout"));
+}
+
+} // namespace
+
+class PictureViewTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void zoom_keeps_the_pixel_under_the_pointer_data();
+    void zoom_keeps_the_pixel_under_the_pointer();
+    void the_view_stays_inside_the_picture_at_every_edge();
+    void every_screen_pixel_shows_its_picture_pixel_data();
+    void every_screen_pixel_shows_its_picture_pixel();
+    void the_grid_is_switched_off_from_the_menu();
+    void the_menu_offers_what_can_act();
+    void the_readout_names_the_pixel_under_the_pointer_data();
+    void the_readout_names_the_pixel_under_the_pointer();
+    void zoom_keys_work_from_a_field_and_leave_its_text();
+    void copied_picture_is_the_bitmap_at_its_real_size();
+    void a_draw_command_while_zoomed_paints_once_and_keeps_the_view();
+    void changes_of_the_shown_pixels_are_shown();
+    void bad_gestures_do_no_harm();
+
+private:
+    std::unique_ptr<TForm1> Form;
+    PictureView* View = nullptr;
+    QImage Before;
+};
+
+void PictureViewTest::init() {
+    Form = ShowNewWindow();
+    QVERIFY(Form);
+    View = ViewOf(Form->Image1);
+    // A rectangle (red runs, black corners), a parallelogram (blue slanted sides) and a notice.
+    Form->DesenhaRectangulo(50, 30, 500, 400);
+    Form->DesenhaParalelogramo(10, 10, 30, 14, 20);
+    Form->DesenhaTriangulo(0, 0, 10, 10);
+    Form->Image1->Handle()->repaint();
+    Before = Form->Image1->Canvas->Bitmap().copy();
+}
+
+void PictureViewTest::cleanup() {
+    // Nothing the view does changes the picture.
+    QCOMPARE(Form->Image1->Canvas->Bitmap(), Before);
+    if (QWidget* Popup = QApplication::activePopupWidget()) {
+        Popup->close();
+    }
+    Form.reset();
+}
+
+void PictureViewTest::zoom_keeps_the_pixel_under_the_pointer_data() {
+    QTest::addColumn<QPoint>("pointer");
+    QTest::newRow("middle") << QPoint(320, 240);
+    QTest::newRow("on the slanted side") << QPoint(12, 468);
+    QTest::newRow("top-left corner") << QPoint(0, 0);
+    QTest::newRow("bottom-right corner") << QPoint(639, 479);
+    QTest::newRow("by the right edge") << QPoint(637, 100);
+}
+
+void PictureViewTest::zoom_keeps_the_pixel_under_the_pointer() {
+    QFETCH(QPoint, pointer);
+    const QPoint Pixel = View->PixelAt(pointer);
+    QCOMPARE(Pixel, pointer); // at the real size, a screen pixel is a picture pixel
+    for (const int Factor : {2, 4, 8, 16, 32}) {
+        Wheel(View, pointer, 1);
+        QCOMPARE(View->Factor(), Factor);
+        QCOMPARE(View->PixelAt(pointer), Pixel);
+    }
+    for (const int Factor : {16, 8, 4, 2, 1}) {
+        Wheel(View, pointer, -1);
+        QCOMPARE(View->Factor(), Factor);
+        QCOMPARE(View->PixelAt(pointer), Pixel);
+    }
+    QCOMPARE(View->Origin(), QPoint(0, 0));
+}
+
+void PictureViewTest::the_view_stays_inside_the_picture_at_every_edge() {
+    Wheel(View, QPoint(320, 240), 3); // 8x
+    const QPoint Far(640 * 8 - 640, 480 * 8 - 480);
+    const auto DragTimes = [this](QPoint From, QPoint To) {
+        for (int Times = 0; Times < 12; ++Times) { // more than enough to cross the picture
+            Drag(View, From, To);
+        }
+    };
+    // Dragging the picture right and down as far as it goes shows its top-left corner, and the
+    // other way its bottom-right one; then each edge on its own, left and top.
+    DragTimes(QPoint(10, 10), QPoint(630, 470));
+    QCOMPARE(View->Origin(), QPoint(0, 0));
+    QCOMPARE(View->PixelAt(QPoint(0, 0)), QPoint(0, 0));
+    DragTimes(QPoint(630, 470), QPoint(10, 10));
+    QCOMPARE(View->Origin(), Far);
+    QCOMPARE(View->PixelAt(QPoint(639, 479)), QPoint(639, 479));
+    DragTimes(QPoint(10, 240), QPoint(630, 240));
+    QCOMPARE(View->Origin(), QPoint(0, Far.y()));
+    DragTimes(QPoint(320, 10), QPoint(320, 470));
+    QCOMPARE(View->Origin(), QPoint(0, 0));
+    const QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+}
+
+void PictureViewTest::every_screen_pixel_shows_its_picture_pixel_data() {
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("1x") << 0 << false;
+    QTest::newRow("2x") << 1 << false;
+    QTest::newRow("4x, no grid yet") << 2 << false;
+    QTest::newRow("8x, with the grid") << 3 << true;
+    QTest::newRow("32x, with the grid") << 5 << true;
+}
+
+void PictureViewTest::every_screen_pixel_shows_its_picture_pixel() {
+    QFETCH(int, notches);
+    QFETCH(bool, grid);
+    // About a slanted side and a corner mark, away from the picture's own corner.
+    Wheel(View, QPoint(15, 467), notches);
+    QCOMPARE(View->GridShown(), grid);
+    const QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    if (grid) {
+        const QImage Shown = View->grab().toImage();
+        QCOMPARE(Shown.pixel(0, (View->CellSize() - View->Origin().y() % View->CellSize()) %
+                                    View->CellSize()),
+                 PictureView::GridColour);
+    }
+}
+
+void PictureViewTest::the_grid_is_switched_off_from_the_menu() {
+    Wheel(View, QPoint(100, 449), 3);
+    QVERIFY(View->GridShown());
+    QMenu* Menu = OpenMenu(View);
+    QVERIFY(Menu);
+    QAction* Grid = Item(Menu, "Grelha de pixels");
+    QVERIFY(Grid && Grid->isCheckable() && Grid->isChecked());
+    Grid->trigger();
+    QVERIFY(!View->GridShown());
+    QVERIFY(!View->GridOn());
+    const QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    // Drawing and zooming keep the choice.
+    Wheel(View, QPoint(100, 449), 1);
+    ClickButton(Form->Desenha);
+    QVERIFY(!View->GridOn());
+}
+
+void PictureViewTest::the_menu_offers_what_can_act() {
+    QMenu* Menu = OpenMenu(View);
+    QVERIFY(Menu);
+    QStringList Texts;
+    for (QAction* Action : Menu->actions()) {
+        Texts << (Action->isSeparator() ? QString("-") : Action->text());
+    }
+    QCOMPARE(Texts, QStringList({"Ampliar", "Reduzir", "Tamanho real", "-", "Grelha de pixels",
+                                 "-", "Copiar imagem"}));
+    QCOMPARE(Item(Menu, "Ampliar")->shortcut(), QKeySequence("Ctrl++"));
+    QCOMPARE(Item(Menu, "Reduzir")->shortcut(), QKeySequence("Ctrl+-"));
+    QCOMPARE(Item(Menu, "Tamanho real")->shortcut(), QKeySequence("Ctrl+0"));
+    // At the real size there is nothing to reduce or to go back to.
+    QVERIFY(Item(Menu, "Ampliar")->isEnabled());
+    QVERIFY(!Item(Menu, "Reduzir")->isEnabled());
+    QVERIFY(!Item(Menu, "Tamanho real")->isEnabled());
+    QVERIFY(Item(Menu, "Copiar imagem")->isEnabled());
+    Item(Menu, "Ampliar")->trigger();
+    QCOMPARE(View->Factor(), 2);
+    Menu->close();
+
+    Wheel(View, QPoint(320, 240), 10);
+    Menu = OpenMenu(View);
+    QVERIFY(!Item(Menu, "Ampliar")->isEnabled());
+    QVERIFY(Item(Menu, "Reduzir")->isEnabled());
+    Item(Menu, "Tamanho real")->trigger();
+    QCOMPARE(View->Factor(), 1);
+    Menu->close();
+}
+
+void PictureViewTest::the_readout_names_the_pixel_under_the_pointer_data() {
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QString>("text");
+    const auto Rows = [](const char* Zoom, int Notches) {
+        QTest::newRow(qPrintable(QString("%1, black corner").arg(Zoom)))
+            << Notches << QPoint(50, 449) << "X 50  Y 30   coluna 50, linha 449   preto";
+        QTest::newRow(qPrintable(QString("%1, red run").arg(Zoom)))
+            << Notches << QPoint(400, 79) << "X 400  Y 400   coluna 400, linha 79   vermelho";
+        QTest::newRow(qPrintable(QString("%1, blue side").arg(Zoom)))
+            << Notches << QPoint(13, 468) << "X 13  Y 11   coluna 13, linha 468   azul";
+        QTest::newRow(qPrintable(QString("%1, white").arg(Zoom)))
+            << Notches << QPoint(300, 200) << "X 300  Y 279   coluna 300, linha 200   branco";
+    };
+    Rows("1x", 0);
+    Rows("8x", 3);
+}
+
+void PictureViewTest::the_readout_names_the_pixel_under_the_pointer() {
+    QFETCH(int, notches);
+    QFETCH(QPoint, pixel);
+    QFETCH(QString, text);
+    // Zoomed about the pixel itself, which then stays under the pointer.
+    Wheel(View, pixel, notches);
+    QCOMPARE(View->PixelAt(pixel), pixel);
+    Hover(View, pixel);
+    QLabel* Label = Readout(View);
+    QVERIFY(Label && Label->isVisible());
+    QCOMPARE(Label->text(), text);
+    QVERIFY(!Label->geometry().contains(pixel));
+    QVERIFY(View->rect().contains(Label->geometry()));
+    QCOMPARE(Label->accessibleName(), QString("Pixel sob o ponteiro"));
+    // A move of the pointer is followed at once; leaving the picture hides it.
+    Hover(View, QPoint(639 - pixel.x(), 479 - pixel.y()));
+    QVERIFY(Label->text() != text);
+    QEvent Leave(QEvent::Leave);
+    QApplication::sendEvent(View, &Leave);
+    QVERIFY(!Label->isVisible());
+}
+
+void PictureViewTest::zoom_keys_work_from_a_field_and_leave_its_text() {
+    QWidget* Field = Form->EdX1->Handle();
+    Field->setFocus();
+    QTRY_VERIFY(Field->hasFocus());
+    QTest::keyClick(Field, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(View->Factor(), 2);
+    QTest::keyClick(Field, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(View->Factor(), 4);
+    QTest::keyClick(Field, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(View->Factor(), 2);
+    QTest::keyClick(Field, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(View->Factor(), 1);
+    QCOMPARE(static_cast<QLineEdit*>(Field)->text(), QString("50"));
+    // Typing goes on as ever.
+    QTest::keyClick(Field, Qt::Key_End);
+    QTest::keyClicks(Field, "1");
+    QCOMPARE(static_cast<QLineEdit*>(Field)->text(), QString("501"));
+}
+
+void PictureViewTest::copied_picture_is_the_bitmap_at_its_real_size() {
+    Wheel(View, QPoint(320, 240), 4); // 16x
+    QMenu* Menu = OpenMenu(View);
+    QVERIFY(Menu);
+    Item(Menu, "Copiar imagem")->trigger();
+    const QImage Copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(Copied.size(), QSize(640, 480));
+    QCOMPARE(Copied, Form->Image1->Canvas->Bitmap());
+}
+
+void PictureViewTest::a_draw_command_while_zoomed_paints_once_and_keeps_the_view() {
+    Wheel(View, QPoint(12, 468), 4); // 16x about the parallelogram's side
+    Drag(View, QPoint(300, 300), QPoint(280, 290));
+    View->repaint();
+    const QPoint Origin = View->Origin();
+    const int Paints = Form->Image1->PaintCount();
+    ClickButton(Form->Desenha);
+    QTRY_COMPARE(Form->Image1->PaintCount() - Paints, 1);
+    QTest::qWait(50);
+    QCOMPARE(Form->Image1->PaintCount() - Paints, 1);
+    QCOMPARE(View->Factor(), 16);
+    QCOMPARE(View->Origin(), Origin);
+    const QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    Before = Form->Image1->Canvas->Bitmap().copy(); // the command drew
+}
+
+// A few pixels changed, or the whole picture cleared, under a magnified view: each time the screen
+// shows the picture as it now is.
+void PictureViewTest::changes_of_the_shown_pixels_are_shown() {
+    Wheel(View, QPoint(15, 467), 5); // 32x about the parallelogram's left side
+    View->repaint();
+    TCanvas* Canvas = Form->Image1->Canvas;
+    Canvas->SetPixel(15, 467, clRed);
+    Canvas->SetPixel(16, 467, clBlack);
+    View->repaint();
+    QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    ClickButton(Form->BitBtn1);
+    View->repaint();
+    Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    Form->DesenhaParalelogramo(10, 10, 30, 14, 20);
+    View->repaint();
+    Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    Before = Canvas->Bitmap().copy();
+}
+
+void PictureViewTest::bad_gestures_do_no_harm() {
+    // A burst of the wheel stops at the largest and the smallest factor.
+    Wheel(View, QPoint(639, 0), 50);
+    QCOMPARE(View->Factor(), 32);
+    Wheel(View, QPoint(639, 0), -50);
+    QCOMPARE(View->Factor(), 1);
+    // Dragging out of the window and back, and letting go outside it.
+    Wheel(View, QPoint(0, 479), 2);
+    QTest::mousePress(View, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    for (const QPoint At : {QPoint(-3000, -3000), QPoint(5000, 4000), QPoint(200, 200)}) {
+        QMouseEvent Move(QEvent::MouseMove, QPointF(At), QPointF(View->mapToGlobal(At)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(View, &Move);
+    }
+    QTest::mouseRelease(View, Qt::LeftButton, Qt::NoModifier, QPoint(-50, 900));
+    QVERIFY(View->Origin().x() >= 0 && View->Origin().x() <= 640 * 4 - 640);
+    QVERIFY(View->Origin().y() >= 0 && View->Origin().y() <= 480 * 4 - 480);
+    const QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    // A fine wheel's small steps add up to notches.
+    for (int I = 0; I < 4; ++I) {
+        QWheelEvent Event(QPointF(320, 240), QPointF(View->mapToGlobal(QPoint(320, 240))),
+                          QPoint(), QPoint(0, 30), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(View, &Event);
+    }
+    QCOMPARE(View->Factor(), 8);
+}
+
+QTEST_MAIN(PictureViewTest)
+#include "PictureViewTest.moc"

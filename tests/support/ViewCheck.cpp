@@ -1,0 +1,81 @@
+#include "support/ViewCheck.h"
+
+#include "platform/Image.h"
+#include "platform/PictureView.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTest>
+#include <QWheelEvent>
+
+PictureView* ViewOf(TImage* Image) { return static_cast<PictureView*>(Image->Handle()); }
+
+QString ViewDifferences(TImage* Image) {
+    PictureView* View = ViewOf(Image);
+    const QImage Shown = View->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& Picture = Image->Canvas->Bitmap();
+    const int Cell = View->CellSize();
+    const QPoint Origin = View->Origin();
+    const QRgb Window = View->palette().window().color().rgb();
+    // The readout lies over the picture where it shows.
+    QRect Readout;
+    if (const auto* Label = View->findChild<QWidget*>(QStringLiteral("figuras-readout"));
+        Label && Label->isVisible()) {
+        const qreal Ratio = View->devicePixelRatioF();
+        Readout = QRect(Label->geometry().topLeft() * Ratio, Label->geometry().size() * Ratio);
+    }
+    int Differing = 0;
+    QString First;
+    for (int Y = 0; Y < Shown.height(); ++Y) {
+        for (int X = 0; X < Shown.width(); ++X) {
+            if (Readout.contains(X, Y)) {
+                continue;
+            }
+            const int Across = X + Origin.x(), Down = Y + Origin.y();
+            QRgb Expected = Window;
+            if (Across >= 0 && Down >= 0 && Across < Picture.width() * Cell &&
+                Down < Picture.height() * Cell) {
+                Expected = View->GridShown() && (Across % Cell == 0 || Down % Cell == 0)
+                               ? PictureView::GridColour
+                               : Picture.pixel(Across / Cell, Down / Cell);
+            }
+            if ((Shown.pixel(X, Y) & 0xFFFFFF) != (Expected & 0xFFFFFF) && Differing++ == 0) {
+                First = QString("screen pixel (%1, %2) is %3, not %4")
+                            .arg(X)
+                            .arg(Y)
+                            .arg(Shown.pixel(X, Y) & 0xFFFFFF, 6, 16, QChar('0'))
+                            .arg(Expected & 0xFFFFFF, 6, 16, QChar('0'));
+            }
+        }
+    }
+    return Differing == 0 ? QString() : QString("%1 differ; %2").arg(Differing).arg(First);
+}
+
+void Wheel(PictureView* View, QPoint At, int Notches) {
+    const QPoint Step(0, Notches > 0 ? 120 : -120);
+    for (int I = 0; I < std::abs(Notches); ++I) {
+        QWheelEvent Event(QPointF(At), QPointF(View->mapToGlobal(At)), QPoint(), Step,
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(View, &Event);
+    }
+}
+
+void Drag(PictureView* View, QPoint From, QPoint To) {
+    QTest::mousePress(View, Qt::LeftButton, Qt::NoModifier, From);
+    // Through a few points on the way, as a hand moves.
+    for (int I = 1; I <= 4; ++I) {
+        const QPoint At = From + (To - From) * I / 4;
+        QMouseEvent Move(QEvent::MouseMove, QPointF(At), QPointF(View->mapToGlobal(At)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(View, &Move);
+    }
+    QTest::mouseRelease(View, Qt::LeftButton, Qt::NoModifier, To);
+}
+
+void Hover(PictureView* View, QPoint At) {
+    QMouseEvent Move(QEvent::MouseMove, QPointF(At), QPointF(View->mapToGlobal(At)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(View, &Move);
+}
