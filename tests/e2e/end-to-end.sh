@@ -47,6 +47,23 @@ expect_picture() {
     shift
     QT_QPA_PLATFORM=offscreen "$render_reference" "$work/expected.png" "$@" ||
         fail "$step: could not draw the expected picture"
+    expect_on_screen "$step"
+}
+
+# The same, magnified FACTOR times with the view's top-left corner at the device pixel (OX, OY)
+# of the magnified picture (below 8x, so without the grid).
+expect_magnified() { # step factor ox oy figures...
+    local step=$1 factor=$2 ox=$3 oy=$4
+    shift 4
+    QT_QPA_PLATFORM=offscreen "$render_reference" "$work/real-size.png" "$@" ||
+        fail "$step: could not draw the expected picture"
+    convert "$work/real-size.png" -sample "$((factor * 100))%" -crop "640x480+$ox+$oy" +repage \
+        "$work/expected.png"
+    expect_on_screen "$step"
+}
+
+expect_on_screen() { # step; the expected picture is in $work/expected.png
+    local step=$1
     local differing=''
     for _ in $(seq 50); do
         import -window root "$work/screen.png"
@@ -101,6 +118,25 @@ field_y1
 type_into 30
 xdotool key Return
 expect_picture 08-drawn-again parallelogram 120 30 500 400 300
+
+# Looking at the pixels: two notches of the wheel over the parallelogram's left side, where it
+# crosses row 370, magnify 4 times about the pointer; the readout names the pixel under it in the
+# corner away from it; Ctrl+0 gives back the real size.
+xdotool mousemove $(at $((228 + 160)) $((6 + 370)))
+sleep 0.2
+xdotool click 4
+sleep 0.1
+xdotool click 4
+sleep 0.3
+import -window root "$shots/09-zoomed-with-the-readout.png"
+readout=$(convert "$shots/09-zoomed-with-the-readout.png" -crop "640x480+$((X + 228))+$((Y + 6))" \
+    +repage -fill black +opaque '#FFFFE1' -fill white -opaque '#FFFFE1' -format '%[fx:mean*w*h]' info:)
+[ "${readout%.*}" -gt 500 ] || fail "no readout over the zoomed picture ($readout pixels of it)"
+echo "ok: the readout shows"
+field_x1 # the pointer leaves the picture, and the readout with it
+expect_magnified 10-zoomed-4x 4 $((3 * 160)) $((3 * 370)) parallelogram 120 30 500 400 300
+xdotool key ctrl+0
+expect_picture 11-real-size-again parallelogram 120 30 500 400 300
 
 "$send_close" "$window" || fail "could not ask the window to close"
 for _ in $(seq 100); do kill -0 "$figuras_pid" 2>/dev/null || break; sleep 0.05; done
