@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes docs/figuras.png, the README's picture of the window: the program on a virtual display,
-# with a parallelogram drawn and its diagram shown.
+# with a parallelogram drawn and its diagram shown; and docs/figuras-16x.png, the picture
+# magnified 16 times, with the pixel grid, about the parallelogram's stepped left side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,3 +31,17 @@ sleep 0.5
 mkdir -p docs
 import -window "$window" docs/figuras.png
 echo "docs/figuras.png: $(identify -format '%w x %h' docs/figuras.png)"
+
+# Four notches of the wheel where the left side crosses row 300 (user Y 179), at column 151, then
+# the pointer away, so that no readout covers the picture; a quarter of the view shows the steps.
+xdotool mousemove $((X + 228 + 151)) $((Y + 6 + 300))
+for _ in 1 2 3 4; do
+    xdotool click 4
+    sleep 0.1
+done
+xdotool mousemove $((X + 1000)) $((Y + 600))
+sleep 0.5
+import -window root "$work/screen.png"
+convert "$work/screen.png" -crop "320x240+$((X + 228))+$((Y + 6 + 180))" +repage \
+    docs/figuras-16x.png
+echo "docs/figuras-16x.png: $(identify -format '%w x %h' docs/figuras-16x.png)"
