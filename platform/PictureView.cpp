@@ -371,7 +371,8 @@ void PictureView::ShowReadout(QPoint DevicePoint) {
         Readout_->setAutoFillBackground(true);
         Readout_->setMargin(2);
         Readout_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        Readout_->setAccessibleName(QStringLiteral("Pixel sob o ponteiro"));
+        // A screen reader reads its text, the pixel itself, as its name.
+        Readout_->setAccessibleDescription(QStringLiteral("O pixel da imagem sob o ponteiro"));
         QPalette Colours = Readout_->palette();
         Colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
         Colours.setColor(QPalette::WindowText, Qt::black);

@@ -6,6 +6,7 @@
 
 #include "platform/PictureView.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -64,6 +67,8 @@ private Q_SLOTS:
     void a_draw_command_while_zoomed_paints_once_and_keeps_the_view();
     void changes_of_the_shown_pixels_are_shown();
     void bad_gestures_do_no_harm();
+    void the_menu_key_opens_the_menu_over_the_picture_only();
+    void zoom_keys_while_the_error_box_is_open_are_the_box_s();
 
 private:
     std::unique_ptr<TForm1> Form;
@@ -247,7 +252,9 @@ void PictureViewTest::the_readout_names_the_pixel_under_the_pointer() {
     QCOMPARE(Label->text(), text);
     QVERIFY(!Label->geometry().contains(pixel));
     QVERIFY(View->rect().contains(Label->geometry()));
-    QCOMPARE(Label->accessibleName(), QString("Pixel sob o ponteiro"));
+    QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Label);
+    QVERIFY(Accessible);
+    QCOMPARE(Accessible->text(QAccessible::Name), text);
     // A move of the pointer is followed at once; leaving the picture hides it.
     Hover(View, QPoint(639 - pixel.x(), 479 - pixel.y()));
     QVERIFY(Label->text() != text);
@@ -351,6 +358,48 @@ void PictureViewTest::bad_gestures_do_no_harm() {
         QApplication::sendEvent(View, &Event);
     }
     QCOMPARE(View->Factor(), 8);
+}
+
+void PictureViewTest::the_menu_key_opens_the_menu_over_the_picture_only() {
+    QWidget* Field = Form->EdX1->Handle();
+    Field->setFocus();
+    QTRY_VERIFY(Field->hasFocus());
+    QCursor::setPos(View->mapToGlobal(QPoint(320, 240)));
+    QTest::keyClick(Field, Qt::Key_Menu);
+    auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(Menu && Item(Menu, "Grelha de pixels"));
+    Menu->close();
+    // Elsewhere the key is the field's, as ever.
+    QCursor::setPos(Form->Desenha->Handle()->mapToGlobal(QPoint(5, 5)));
+    QTest::keyClick(Field, Qt::Key_Menu);
+    Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(!Menu || !Item(Menu, "Grelha de pixels"));
+    if (Menu) {
+        Menu->close();
+    }
+}
+
+// While the error box is open, the keys are the box's: Ctrl++ zooms nothing, Enter dismisses it,
+// and afterwards the window's keys zoom again.
+void PictureViewTest::zoom_keys_while_the_error_box_is_open_are_the_box_s() {
+    int FactorWithTheBox = 0;
+    QTimer::singleShot(100, this, [&] {
+        QWidget* Box = QApplication::activeModalWidget();
+        QVERIFY(Box);
+        QTest::keyClick(Box, Qt::Key_Plus, Qt::ControlModifier);
+        FactorWithTheBox = View->Factor();
+        QTest::keyClick(Box, Qt::Key_Return);
+    });
+    Application->ShowException(Exception("\"abc\" não é um número inteiro válido."));
+    QCOMPARE(FactorWithTheBox, 1);
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::keyClick(Form->EdX1->Handle(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(View->Factor(), 2);
+    // Ctrl with the wheel zooms like the wheel alone.
+    QWheelEvent Event(QPointF(320, 240), QPointF(View->mapToGlobal(QPoint(320, 240))), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(View, &Event);
+    QCOMPARE(View->Factor(), 4);
 }
 
 QTEST_MAIN(PictureViewTest)
