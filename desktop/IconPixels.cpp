@@ -15,11 +15,13 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 1;
     }
-    std::fprintf(Out, "// Made by icon-pixels from the icon's artwork; do not edit.\n#pragma once\n\n"
-                      "#include <cstdint>\n\nstruct IconImage {\n    int Size;\n"
-                      "    const std::uint32_t* Pixels; // 0xAARRGGBB, row by row\n};\n\n");
+    std::fprintf(Out,
+                 "// Made by icon-pixels from the icon's artwork; do not edit.\n#pragma once\n\n"
+                 "#include <cstdint>\n\nstruct IconImage {\n    int Size;\n"
+                 "    const std::uint32_t* Pixels; // 0xAARRGGBB, row by row\n};\n\n");
     for (int I = 2; I < argc; ++I) {
-        const QImage Image = QImage(QString::fromLocal8Bit(argv[I])).convertToFormat(QImage::Format_ARGB32);
+        const QImage Image =
+            QImage(QString::fromLocal8Bit(argv[I])).convertToFormat(QImage::Format_ARGB32);
         if (Image.isNull() || Image.width() != Image.height()) {
             std::fprintf(stderr, "icon-pixels: %s is not a square image\n", argv[I]);
             return 1;

@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTranslator>
 
 #include <cstdlib>

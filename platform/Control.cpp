@@ -8,8 +8,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
-#include <QLabel>
 #include <QHash>
+#include <QLabel>
 #include <QTextDocument>
 #include <QWidget>
 

@@ -24,9 +24,8 @@ bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1Stri
 void DeclareFrameToX11(QWidget* Window) {
     auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     // Other platforms may answer for X11 too (the headless one does), without a connection.
-    xcb_connection_t* Connection = X11 != nullptr && QGuiApplication::platformName() == "xcb"
-                                       ? X11->connection()
-                                       : nullptr;
+    xcb_connection_t* Connection =
+        X11 != nullptr && QGuiApplication::platformName() == "xcb" ? X11->connection() : nullptr;
     if (Connection == nullptr) {
         return;
     }
@@ -140,9 +139,8 @@ void KeepAsFixedDialog(QWidget* Window) {
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     Window->winId(); // the native window, made now so that its hints are right when first shown
     if (QWindow* Native = Window->windowHandle();
-        Native != nullptr &&
-        Window->findChild<QObject*>(QLatin1String(KeeperName), Qt::FindDirectChildrenOnly) ==
-            nullptr) {
+        Native != nullptr && Window->findChild<QObject*>(QLatin1String(KeeperName),
+                                                         Qt::FindDirectChildrenOnly) == nullptr) {
         new NormalStateKeeper(Window, Native);
     }
     DeclareFrameToX11(Window);

@@ -58,8 +58,7 @@ QPoint PictureView::ToDevice(QPointF Point) const {
 int PictureView::CellSize() const {
     // At a fractional scale (1.5, say) the real size is one device pixel per picture pixel, the
     // picture centred: stretching it would make some of its pixels wider than others.
-    const int Whole = Owner_->GetStretch() ? std::max(1, static_cast<int>(std::floor(Ratio())))
-                                           : 1;
+    const int Whole = Owner_->GetStretch() ? std::max(1, static_cast<int>(std::floor(Ratio()))) : 1;
     return Whole * Factor();
 }
 
@@ -100,11 +99,20 @@ QString PictureView::DescribePixel(QPoint Pixel) const {
     const QRgb Colour = Image->pixel(Pixel) & 0xFFFFFF;
     QString Name;
     switch (Colour) {
-    case 0xFFFFFF: Name = QStringLiteral("branco"); break;
-    case 0xFF0000: Name = QStringLiteral("vermelho"); break;
-    case 0x0000FF: Name = QStringLiteral("azul"); break;
-    case 0x000000: Name = QStringLiteral("preto"); break;
-    default: Name = QStringLiteral("#%1").arg(Colour, 6, 16, QLatin1Char('0')).toUpper();
+    case 0xFFFFFF:
+        Name = QStringLiteral("branco");
+        break;
+    case 0xFF0000:
+        Name = QStringLiteral("vermelho");
+        break;
+    case 0x0000FF:
+        Name = QStringLiteral("azul");
+        break;
+    case 0x000000:
+        Name = QStringLiteral("preto");
+        break;
+    default:
+        Name = QStringLiteral("#%1").arg(Colour, 6, 16, QLatin1Char('0')).toUpper();
     }
     // The program's coordinates count rows upward from the bottom one; the device's downward.
     return QStringLiteral("X %1  Y %2   coluna %1, linha %3   %4")
@@ -182,7 +190,8 @@ QRect PictureView::VisiblePixels() const {
     const int FirstRow = std::max(0, FloorDiv(Origin_.y(), Cell));
     const int EndColumn =
         std::min(Image.width(), FloorDiv(Origin_.x() + View.width() - 1, Cell) + 1);
-    const int EndRow = std::min(Image.height(), FloorDiv(Origin_.y() + View.height() - 1, Cell) + 1);
+    const int EndRow =
+        std::min(Image.height(), FloorDiv(Origin_.y() + View.height() - 1, Cell) + 1);
     return QRect(FirstColumn, FirstRow, EndColumn - FirstColumn, EndRow - FirstRow);
 }
 
@@ -267,8 +276,9 @@ void PictureView::UpdateFrame() {
         int Changed = 0;
         const int Most = SeenArea_.width() * SeenArea_.height() / 4;
         for (int Y = 0; Y < SeenArea_.height() && Changed <= Most; ++Y) {
-            const auto* Now = reinterpret_cast<const QRgb*>(Image.constScanLine(SeenArea_.top() + Y)) +
-                              SeenArea_.left();
+            const auto* Now =
+                reinterpret_cast<const QRgb*>(Image.constScanLine(SeenArea_.top() + Y)) +
+                SeenArea_.left();
             auto* Then = reinterpret_cast<QRgb*>(Seen_.scanLine(Y));
             for (int X = 0; X < SeenArea_.width(); ++X) {
                 if (Now[X] != Then[X]) {
@@ -383,10 +393,10 @@ void PictureView::ShowReadout(QPoint DevicePoint) {
     // In the corner farthest from the pointer, so that it never covers the pixel being read.
     const QPoint Pointer(static_cast<int>(DevicePoint.x() / Ratio()),
                          static_cast<int>(DevicePoint.y() / Ratio()));
-    const int X = Pointer.x() < width() / 2 ? width() - Readout_->width() - ReadoutMargin
-                                            : ReadoutMargin;
-    const int Y = Pointer.y() < height() / 2 ? height() - Readout_->height() - ReadoutMargin
-                                             : ReadoutMargin;
+    const int X =
+        Pointer.x() < width() / 2 ? width() - Readout_->width() - ReadoutMargin : ReadoutMargin;
+    const int Y =
+        Pointer.y() < height() / 2 ? height() - Readout_->height() - ReadoutMargin : ReadoutMargin;
     Readout_->move(X, Y);
     Readout_->show();
 }
@@ -419,14 +429,15 @@ void PictureView::ShowMenu(QPoint GlobalPosition) {
             const QSize View = DeviceSize();
             return QPoint(View.width() / 2, View.height() / 2);
         };
-        Add("Ampliar", QKeySequence(Qt::CTRL | Qt::Key_Plus),
-            [this, Centre] { ZoomBy(1, Centre()); })
-            ->setObjectName(QStringLiteral("ampliar"));
-        Add("Reduzir", QKeySequence(Qt::CTRL | Qt::Key_Minus),
-            [this, Centre] { ZoomBy(-1, Centre()); })
-            ->setObjectName(QStringLiteral("reduzir"));
-        Add("Tamanho real", QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ZoomToRealSize(); })
-            ->setObjectName(QStringLiteral("tamanho-real"));
+        Add("Ampliar", QKeySequence(Qt::CTRL | Qt::Key_Plus), [this, Centre] {
+            ZoomBy(1, Centre());
+        })->setObjectName(QStringLiteral("ampliar"));
+        Add("Reduzir", QKeySequence(Qt::CTRL | Qt::Key_Minus), [this, Centre] {
+            ZoomBy(-1, Centre());
+        })->setObjectName(QStringLiteral("reduzir"));
+        Add("Tamanho real", QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
+            ZoomToRealSize();
+        })->setObjectName(QStringLiteral("tamanho-real"));
         Menu_->addSeparator();
         QAction* Grid = Menu_->addAction(QStringLiteral("Grelha de pixels"));
         Grid->setObjectName(QStringLiteral("grelha"));
@@ -465,10 +476,17 @@ bool PictureView::HandleKey(QKeyEvent* Key) {
     const QPoint Centre(View.width() / 2, View.height() / 2);
     switch (Key->key()) {
     case Qt::Key_Plus:
-    case Qt::Key_Equal: ZoomBy(1, Centre); return true;
-    case Qt::Key_Minus: ZoomBy(-1, Centre); return true;
-    case Qt::Key_0: ZoomToRealSize(); return true;
-    default: return false;
+    case Qt::Key_Equal:
+        ZoomBy(1, Centre);
+        return true;
+    case Qt::Key_Minus:
+        ZoomBy(-1, Centre);
+        return true;
+    case Qt::Key_0:
+        ZoomToRealSize();
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -198,8 +198,8 @@ void PictureViewTest::the_menu_offers_what_can_act() {
     for (QAction* Action : Menu->actions()) {
         Texts << (Action->isSeparator() ? QString("-") : Action->text());
     }
-    QCOMPARE(Texts, QStringList({"Ampliar", "Reduzir", "Tamanho real", "-", "Grelha de pixels",
-                                 "-", "Copiar imagem"}));
+    QCOMPARE(Texts, QStringList({"Ampliar", "Reduzir", "Tamanho real", "-", "Grelha de pixels", "-",
+                                 "Copiar imagem"}));
     QCOMPARE(Item(Menu, "Ampliar")->shortcut(), QKeySequence("Ctrl++"));
     QCOMPARE(Item(Menu, "Reduzir")->shortcut(), QKeySequence("Ctrl+-"));
     QCOMPARE(Item(Menu, "Tamanho real")->shortcut(), QKeySequence("Ctrl+0"));
@@ -287,7 +287,8 @@ void PictureViewTest::copied_picture_is_the_bitmap_at_its_real_size() {
     QMenu* Menu = OpenMenu(View);
     QVERIFY(Menu);
     Item(Menu, "Copiar imagem")->trigger();
-    const QImage Copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    const QImage Copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(Copied.size(), QSize(640, 480));
     QCOMPARE(Copied, Form->Image1->Canvas->Bitmap());
 }
@@ -352,9 +353,8 @@ void PictureViewTest::bad_gestures_do_no_harm() {
     QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
     // A fine wheel's small steps add up to notches.
     for (int I = 0; I < 4; ++I) {
-        QWheelEvent Event(QPointF(320, 240), QPointF(View->mapToGlobal(QPoint(320, 240))),
-                          QPoint(), QPoint(0, 30), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent Event(QPointF(320, 240), QPointF(View->mapToGlobal(QPoint(320, 240))), QPoint(),
+                          QPoint(0, 30), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(View, &Event);
     }
     QCOMPARE(View->Factor(), 8);

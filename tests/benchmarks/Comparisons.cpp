@@ -30,8 +30,8 @@ constexpr Comparison Comparisons[] = {
      "StartUp/dialog with one label", "", 0},
     {"  memory, against a dialog with one label", "StartUp/figuras",
      "StartUp/dialog with one label", "resident_KiB", 0},
-    {"painting the view at 32x with the grid", "PaintView/32x with the grid",
-     "PaintView/real size", "", 1.5},
+    {"painting the view at 32x with the grid", "PaintView/32x with the grid", "PaintView/real size",
+     "", 1.5},
 };
 
 // What must hold exactly: the picture is painted once per draw command, whatever it drew.

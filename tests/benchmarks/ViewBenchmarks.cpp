@@ -42,8 +42,8 @@ void PaintView(benchmark::State& State, int Notches) {
 } // namespace
 
 void RegisterViewBenchmarks(const RunLength& Length) {
-    for (const auto& [Name, Notches] : {std::pair{"PaintView/real size", 0},
-                                        std::pair{"PaintView/32x with the grid", 5}}) {
+    for (const auto& [Name, Notches] :
+         {std::pair{"PaintView/real size", 0}, std::pair{"PaintView/32x with the grid", 5}}) {
         benchmark::RegisterBenchmark(Name, PaintView, Notches)
             ->Unit(benchmark::kMicrosecond)
             ->MinTime(Length.MinSeconds)

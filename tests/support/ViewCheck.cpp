@@ -56,8 +56,8 @@ QString ViewDifferences(TImage* Image) {
 void Wheel(PictureView* View, QPoint At, int Notches) {
     const QPoint Step(0, Notches > 0 ? 120 : -120);
     for (int I = 0; I < std::abs(Notches); ++I) {
-        QWheelEvent Event(QPointF(At), QPointF(View->mapToGlobal(At)), QPoint(), Step,
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent Event(QPointF(At), QPointF(View->mapToGlobal(At)), QPoint(), Step, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(View, &Event);
     }
 }
