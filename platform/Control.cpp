@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>

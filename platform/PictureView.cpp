@@ -50,6 +50,11 @@ QSize PictureView::DeviceSize() const {
                  static_cast<int>(std::lround(height() * Ratio())));
 }
 
+QPoint PictureView::Centre() const {
+    const QSize View = DeviceSize();
+    return QPoint(View.width() / 2, View.height() / 2);
+}
+
 QPoint PictureView::ToDevice(QPointF Point) const {
     return QPoint(static_cast<int>(std::floor(Point.x() * Ratio())),
                   static_cast<int>(std::floor(Point.y() * Ratio())));
@@ -149,15 +154,8 @@ void PictureView::ZoomBy(int Steps, QPoint Anchor) {
     }
 }
 
-void PictureView::ZoomToRealSize() {
-    FactorIndex_ = 0;
-    Clamp();
-    UpdateCursor();
-    update();
-    if (Pointer_.x() >= 0) {
-        ShowReadout(Pointer_);
-    }
-}
+// At the real size the whole picture shows, wherever the anchor.
+void PictureView::ZoomToRealSize() { ZoomBy(-FactorIndex_, QPoint()); }
 
 void PictureView::PictureChanged() {
     update();
@@ -425,14 +423,10 @@ void PictureView::ShowMenu(QPoint GlobalPosition) {
             QObject::connect(Action, &QAction::triggered, this, Act);
             return Action;
         };
-        const auto Centre = [this] {
-            const QSize View = DeviceSize();
-            return QPoint(View.width() / 2, View.height() / 2);
-        };
-        Add("Ampliar", QKeySequence(Qt::CTRL | Qt::Key_Plus), [this, Centre] {
+        Add("Ampliar", QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] {
             ZoomBy(1, Centre());
         })->setObjectName(QStringLiteral("ampliar"));
-        Add("Reduzir", QKeySequence(Qt::CTRL | Qt::Key_Minus), [this, Centre] {
+        Add("Reduzir", QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] {
             ZoomBy(-1, Centre());
         })->setObjectName(QStringLiteral("reduzir"));
         Add("Tamanho real", QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
@@ -472,15 +466,13 @@ bool PictureView::HandleKey(QKeyEvent* Key) {
     if (Modifiers != Qt::ControlModifier) {
         return false;
     }
-    const QSize View = DeviceSize();
-    const QPoint Centre(View.width() / 2, View.height() / 2);
     switch (Key->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-        ZoomBy(1, Centre);
+        ZoomBy(1, Centre());
         return true;
     case Qt::Key_Minus:
-        ZoomBy(-1, Centre);
+        ZoomBy(-1, Centre());
         return true;
     case Qt::Key_0:
         ZoomToRealSize();

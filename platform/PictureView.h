@@ -63,6 +63,8 @@ private:
     double Ratio() const { return devicePixelRatioF(); }
     QSize DeviceSize() const;
     QPoint ToDevice(QPointF Point) const;
+    // The middle of the view, in device pixels: where the keys and the menu zoom about.
+    QPoint Centre() const;
     // Keeps the view inside the picture, or centred where the picture is smaller than the view.
     void Clamp();
     // The picture pixels the view shows.

@@ -1,6 +1,7 @@
 // On a screen of higher density (run with QT_SCALE_FACTOR=2, and 1.5), the picture is shown crisp:
 // each of its pixels is a square of the most whole screen pixels that fit (2 x 2, and 1 x 1 with
 // the picture centred), with no smoothing, and magnified by the view's factors from there.
+#include "support/Gestures.h"
 #include "support/ShownWindow.h"
 #include "support/ViewCheck.h"
 

@@ -2,6 +2,7 @@
 #include "Statistics.h"
 
 #include "platform/PictureView.h"
+#include "support/Gestures.h"
 #include "support/ShownWindow.h"
 #include "support/ViewCheck.h"
 

@@ -15,6 +15,7 @@ fail() {
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 source "$(dirname "$0")/own-display.sh"
+source "$(dirname "$0")/picture-on-screen.sh"
 
 visible_windows() { xdotool search --onlyvisible --name '^Figuras$' 2>/dev/null || true; }
 
@@ -41,13 +42,13 @@ type_into() { # replaces the text of the field just clicked
     xdotool type --delay 20 "$1"
 }
 
+# With no window manager the picture stands where the program puts the window.
+picture_in_place() { px=$((X + 228)) py=$((Y + 6)); }
+
 # Waits until the picture on the screen is the one the routines draw for the figures given.
-expect_picture() {
-    local step=$1
-    shift
-    QT_QPA_PLATFORM=offscreen "$render_reference" "$work/expected.png" "$@" ||
-        fail "$step: could not draw the expected picture"
-    expect_on_screen "$step"
+expect_picture() { # step figures...
+    draw_expected "$@"
+    wait_for_picture "$1" "$1" picture_in_place
 }
 
 # The same, magnified FACTOR times with the view's top-left corner at the device pixel (OX, OY)
@@ -55,30 +56,10 @@ expect_picture() {
 expect_magnified() { # step factor ox oy figures...
     local step=$1 factor=$2 ox=$3 oy=$4
     shift 4
-    QT_QPA_PLATFORM=offscreen "$render_reference" "$work/real-size.png" "$@" ||
-        fail "$step: could not draw the expected picture"
-    convert "$work/real-size.png" -sample "$((factor * 100))%" -crop "640x480+$ox+$oy" +repage \
+    draw_expected "$step" "$@"
+    convert "$work/expected.png" -sample "$((factor * 100))%" -crop "640x480+$ox+$oy" +repage \
         "$work/expected.png"
-    expect_on_screen "$step"
-}
-
-expect_on_screen() { # step; the expected picture is in $work/expected.png
-    local step=$1
-    local differing=''
-    for _ in $(seq 50); do
-        import -window root "$work/screen.png"
-        convert "$work/screen.png" -crop "640x480+$((X + 228))+$((Y + 6))" +repage \
-            "$work/picture.png"
-        differing=$(compare -metric AE "$work/picture.png" "$work/expected.png" null: 2>&1 || true)
-        if [ "$differing" = 0 ]; then
-            cp "$work/screen.png" "$shots/$step.png"
-            echo "ok: $step"
-            return 0
-        fi
-        sleep 0.1
-    done
-    cp "$work/screen.png" "$shots/$step-FAILED.png"
-    fail "$step: $differing pixels of the picture differ"
+    wait_for_picture "$step" "$step" picture_in_place
 }
 
 expect_picture 01-start

@@ -16,6 +16,7 @@ fail() {
 mkdir -p "$shots"
 rm -f "$shots"/wayland-*.png
 source "$(dirname "$0")/own-display.sh"
+source "$(dirname "$0")/picture-on-screen.sh"
 
 weston --backend=x11-backend.so --socket=figuras-test --width=1200 --height=760 --idle-time=0 \
     --no-config >"$work/weston.log" 2>&1 &
@@ -53,38 +54,20 @@ key() { xdotool keydown Super_L key "$1" keyup Super_L; } # a compositor shortcu
 # The picture is found on the screen by the red rectangle drawn in it, wherever weston put the
 # window: its right column is 500, its top row 479 - 400 (the clear button's red cross lies
 # further left, between its rows).
-px='' py=''
 find_picture() {
-    import -window root "$work/screen.png"
     local box
     box=$(convert "$work/screen.png" -fill black +opaque '#FF0000' -format '%@' info: 2>/dev/null)
     [[ "$box" =~ ^([0-9]+)x371\+([0-9]+)\+([0-9]+)$ ]] || return 1
     px=$((BASH_REMATCH[2] + BASH_REMATCH[1] - 1 - 500)) py=$((BASH_REMATCH[3] - 79))
 }
-expect_picture() { # step
-    local step=$1 differing=''
-    for _ in $(seq 50); do
-        if find_picture; then
-            convert "$work/screen.png" -crop "640x480+$px+$py" +repage "$work/picture.png"
-            differing=$(compare -metric AE "$work/picture.png" "$work/expected.png" null: 2>&1 || true)
-            if [ "$differing" = 0 ]; then
-                cp "$work/screen.png" "$shots/wayland-$step.png"
-                echo "ok: $step"
-                return 0
-            fi
-        fi
-        sleep 0.1
-    done
-    cp "$work/screen.png" "$shots/wayland-$step-FAILED.png"
-    fail "$step: the picture is not on the screen as drawn (${differing:-not found})"
-}
-QT_QPA_PLATFORM=offscreen "$render_reference" "$work/expected.png" rectangle 50 30 500 400 ||
-    fail "could not draw the expected picture"
+expect_picture() { wait_for_picture "$1" "wayland-$1" find_picture; } # step
+draw_expected "the starting rectangle" rectangle 50 30 500 400
 
 # The focus starts on "Desenha": Enter draws the rectangle of the starting fields.
 sleep 1
 park
 for _ in $(seq 30); do
+    import -window root "$work/screen.png"
     find_picture && break
     xdotool key Return
     sleep 0.3

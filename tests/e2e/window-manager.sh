@@ -15,6 +15,7 @@ fail() {
 mkdir -p "$shots"
 rm -f "$shots"/wm-*.png
 source "$(dirname "$0")/own-display.sh"
+source "$(dirname "$0")/picture-on-screen.sh"
 
 openbox >"$work/openbox.log" 2>&1 &
 openbox_pid=$!
@@ -36,30 +37,13 @@ done
 picture_origin() {
     local info
     info=$(xwininfo -id "$window")
-    echo $(($(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info") + 228)) \
-        $(($(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info") + 6))
+    px=$(($(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info") + 228))
+    py=$(($(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info") + 6))
 }
 
 expect_picture() { # step, figures...
-    local step=$1
-    shift
-    QT_QPA_PLATFORM=offscreen "$render_reference" "$work/expected.png" "$@" ||
-        fail "$step: could not draw the expected picture"
-    local differing=''
-    for _ in $(seq 50); do
-        read -r px py < <(picture_origin)
-        import -window root "$work/screen.png"
-        convert "$work/screen.png" -crop "640x480+$px+$py" +repage "$work/picture.png"
-        differing=$(compare -metric AE "$work/picture.png" "$work/expected.png" null: 2>&1 || true)
-        if [ "$differing" = 0 ]; then
-            cp "$work/screen.png" "$shots/wm-$step.png"
-            echo "ok: $step"
-            return 0
-        fi
-        sleep 0.1
-    done
-    cp "$work/screen.png" "$shots/wm-$step-FAILED.png"
-    fail "$step: $differing pixels of the picture differ"
+    draw_expected "$@"
+    wait_for_picture "$1" "wm-$1" picture_origin
 }
 
 # What the window asks of the window manager, and what the window manager makes of it.

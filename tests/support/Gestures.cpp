@@ -1,12 +1,17 @@
 #include "support/Gestures.h"
 
 #include "platform/ComboBox.h"
+#include "platform/PictureView.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
+
+#include <cstdlib>
 
 void ClickOption(TControl* Option) {
     QWidget* Widget = Option->Handle();
@@ -72,4 +77,31 @@ void PickItem(TComboBox* List, int Index) {
     QVERIFY(QTest::qWaitForWindowExposed(View->window()));
     const QRect Item = View->visualRect(View->model()->index(Index, 0));
     QTest::mouseClick(View->viewport(), Qt::LeftButton, Qt::NoModifier, Item.center());
+}
+
+void Wheel(PictureView* View, QPoint At, int Notches) {
+    const QPoint Step(0, Notches > 0 ? 120 : -120);
+    for (int I = 0; I < std::abs(Notches); ++I) {
+        QWheelEvent Event(QPointF(At), QPointF(View->mapToGlobal(At)), QPoint(), Step, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(View, &Event);
+    }
+}
+
+void Drag(PictureView* View, QPoint From, QPoint To) {
+    QTest::mousePress(View, Qt::LeftButton, Qt::NoModifier, From);
+    // Through a few points on the way, as a hand moves.
+    for (int I = 1; I <= 4; ++I) {
+        const QPoint At = From + (To - From) * I / 4;
+        QMouseEvent Move(QEvent::MouseMove, QPointF(At), QPointF(View->mapToGlobal(At)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(View, &Move);
+    }
+    QTest::mouseRelease(View, Qt::LeftButton, Qt::NoModifier, To);
+}
+
+void Hover(PictureView* View, QPoint At) {
+    QMouseEvent Move(QEvent::MouseMove, QPointF(At), QPointF(View->mapToGlobal(At)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(View, &Move);
 }

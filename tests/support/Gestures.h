@@ -2,6 +2,9 @@
 
 #include "platform/String.h"
 
+#include <QPoint>
+
+class PictureView;
 class TComboBox;
 class TControl;
 
@@ -22,3 +25,10 @@ void PressEnter(TControl* Control);
 
 // Opens the list and clicks the item.
 void PickItem(TComboBox* List, int Index);
+
+// On the picture's view, at points of it (in its own coordinates): notches of the mouse wheel
+// (away from the person is positive), a drag with the left button through a few points on the
+// way, and the pointer resting there.
+void Wheel(PictureView* View, QPoint At, int Notches);
+void Drag(PictureView* View, QPoint From, QPoint To);
+void Hover(PictureView* View, QPoint At);

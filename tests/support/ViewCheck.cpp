@@ -3,12 +3,8 @@
 #include "platform/Image.h"
 #include "platform/PictureView.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPixmap>
-#include <QTest>
-#include <QWheelEvent>
 
 PictureView* ViewOf(TImage* Image) { return static_cast<PictureView*>(Image->Handle()); }
 
@@ -51,31 +47,4 @@ QString ViewDifferences(TImage* Image) {
         }
     }
     return Differing == 0 ? QString() : QString("%1 differ; %2").arg(Differing).arg(First);
-}
-
-void Wheel(PictureView* View, QPoint At, int Notches) {
-    const QPoint Step(0, Notches > 0 ? 120 : -120);
-    for (int I = 0; I < std::abs(Notches); ++I) {
-        QWheelEvent Event(QPointF(At), QPointF(View->mapToGlobal(At)), QPoint(), Step, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(View, &Event);
-    }
-}
-
-void Drag(PictureView* View, QPoint From, QPoint To) {
-    QTest::mousePress(View, Qt::LeftButton, Qt::NoModifier, From);
-    // Through a few points on the way, as a hand moves.
-    for (int I = 1; I <= 4; ++I) {
-        const QPoint At = From + (To - From) * I / 4;
-        QMouseEvent Move(QEvent::MouseMove, QPointF(At), QPointF(View->mapToGlobal(At)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(View, &Move);
-    }
-    QTest::mouseRelease(View, Qt::LeftButton, Qt::NoModifier, To);
-}
-
-void Hover(PictureView* View, QPoint At) {
-    QMouseEvent Move(QEvent::MouseMove, QPointF(At), QPointF(View->mapToGlobal(At)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(View, &Move);
 }

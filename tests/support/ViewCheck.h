@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPoint>
 #include <QString>
 
 class PictureView;
@@ -15,8 +14,3 @@ PictureView* ViewOf(TImage* Image);
 // is left out. Empty when all agree;
 // otherwise how many differ and the first.
 QString ViewDifferences(TImage* Image);
-
-// The real gestures on the view, at points of it (in its own coordinates).
-void Wheel(PictureView* View, QPoint At, int Notches);
-void Drag(PictureView* View, QPoint From, QPoint To);
-void Hover(PictureView* View, QPoint At);

@@ -1,0 +1,35 @@
+# Sourced by the tests that look at the real program's picture on the screen, after
+# own-display.sh; they define fail, and set $render_reference and $shots.
+
+# Draws in $work/expected.png the picture the routines draw for the figures given.
+draw_expected() { # step figures...
+    local step=$1
+    shift
+    QT_QPA_PLATFORM=offscreen "$render_reference" "$work/expected.png" "$@" ||
+        fail "$step: could not draw the expected picture"
+}
+
+# Waits until the 640 x 480 part of the screen whose top-left corner LOCATE puts in $px and $py,
+# from the screenshot in $work/screen.png, is $work/expected.png pixel for pixel. LOCATE fails
+# while it cannot find the picture. The screenshot is kept as $shots/NAME.png (NAME-FAILED.png
+# when the wait fails).
+px='' py=''
+wait_for_picture() { # step name locate
+    local step=$1 name=$2 locate=$3 differing=''
+    for _ in $(seq 50); do
+        import -window root "$work/screen.png"
+        if "$locate"; then
+            convert "$work/screen.png" -crop "640x480+$px+$py" +repage "$work/picture.png"
+            differing=$(compare -metric AE "$work/picture.png" "$work/expected.png" null: 2>&1 ||
+                true)
+            if [ "$differing" = 0 ]; then
+                cp "$work/screen.png" "$shots/$name.png"
+                echo "ok: $step"
+                return 0
+            fi
+        fi
+        sleep 0.1
+    done
+    cp "$work/screen.png" "$shots/$name-FAILED.png"
+    fail "$step: the picture on the screen is not the one drawn (${differing:-not found} pixels differ)"
+}
