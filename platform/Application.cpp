@@ -195,6 +195,12 @@ void TApplication::HandleException(TObject* Sender, const Exception& E) {
 }
 
 void CallEventHandler(const TNotifyEvent& Handler, TObject* Sender) {
+    // Whatever the person did, the picture is shown as it is before anything else happens.
+    try {
+        TCanvas::EventBegins();
+    } catch (const std::exception& E) {
+        PrintError(E.what());
+    }
     if (!Handler) {
         return;
     }

@@ -1,5 +1,7 @@
 #include "platform/Canvas.h"
 
+#include "platform/ChangeRecord.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -49,11 +51,17 @@ TCanvas::TCanvas(int Width, int Height)
     Width_ = static_cast<std::size_t>(Bitmap_->width());
     Height_ = static_cast<std::size_t>(Bitmap_->height());
     Stride_ = static_cast<std::size_t>(Bitmap_->bytesPerLine()) / sizeof(std::uint32_t);
-    Bits_ = reinterpret_cast<std::uint32_t*>(Bitmap_->bits());
+    TakeBits();
     LiveCanvases().push_back(this);
 }
 
 TCanvas::~TCanvas() { std::erase(LiveCanvases(), this); }
+
+void TCanvas::TakeBits() {
+    Bits_ = Bitmap_->isNull() ? &NoPixel_ : reinterpret_cast<std::uint32_t*>(Bitmap_->bits());
+}
+
+bool TCanvas::RecordsAreas() const { return Record_ && NextSlot() < ChangeRecord::Capacity; }
 
 TColor TCanvas::GetPixel(int X, int Y) const {
     if (X < 0 || X >= Width() || Y < 0 || Y >= Height()) {
@@ -72,9 +80,19 @@ void TCanvas::FillRect(const TRect& Rect) {
         return;
     }
     const std::uint32_t Pixel = ToPicturePixel(Brush.Color);
+    const QRect Area(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1));
+    ChangeRecord::AreaPixels Before;
+    if (RecordsAreas()) {
+        Before = ChangeRecord::AreaPixels::Of(*Bitmap_, Area);
+    }
     for (int Row = Top; Row < Bottom; ++Row) {
         std::uint32_t* Line = Bits_ + static_cast<std::size_t>(Row) * Stride_;
         std::fill(Line + Left, Line + Right, Pixel);
+    }
+    if (Record_) {
+        Record_->AddArea(TakeSlot(),
+                         {ChangeRecord::Operation::Clear, Area.topLeft(), Area, Pixel, {}},
+                         std::move(Before), ChangeRecord::AreaPixels::AllOf(Pixel));
     }
     Changed();
 }
@@ -115,6 +133,15 @@ void TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle) {
     };
     std::vector<Seed> Seeds{{X, Y}};
     bool AnyFilled = false;
+    // For the record: the runs filled, each with the pixels it had, and the area they cover.
+    struct Run {
+        int Left;
+        int Row;
+        std::vector<std::uint32_t> Had;
+    };
+    std::vector<Run> Runs;
+    const bool Recorded = RecordsAreas();
+    QRect Area;
     while (!Seeds.empty()) {
         const Seed S = Seeds.back();
         Seeds.pop_back();
@@ -128,6 +155,10 @@ void TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle) {
         int Right = S.Col;
         while (Right + 1 < Width() && Fillable(Right + 1, S.Row)) {
             ++Right;
+        }
+        if (Recorded) {
+            Runs.push_back({Left, S.Row, {&Pixel(Left, S.Row), &Pixel(Right, S.Row) + 1}});
+            Area |= QRect(Left, S.Row, Right - Left + 1, 1);
         }
         for (int Col = Left; Col <= Right; ++Col) {
             Pixel(Col, S.Row) = Paint;
@@ -145,25 +176,54 @@ void TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle) {
             }
         }
     }
-    if (AnyFilled) {
-        Changed();
+    if (!AnyFilled) {
+        return;
     }
+    if (Recorded) {
+        ChangeRecord::AreaPixels After{Bitmap_->copy(Area), 0};
+        ChangeRecord::AreaPixels Before{After.Pixels.copy(), 0};
+        for (const Run& R : Runs) {
+            std::copy(R.Had.begin(), R.Had.end(),
+                      reinterpret_cast<std::uint32_t*>(Before.Pixels.scanLine(R.Row - Area.top())) +
+                          (R.Left - Area.left()));
+        }
+        Record_->AddArea(TakeSlot(), {ChangeRecord::Operation::Fill, QPoint(X, Y), Area, Paint, {}},
+                         std::move(Before), std::move(After));
+    } else if (Record_) {
+        Record_->AddArea(TakeSlot(), {}, {}, {}); // no room: the change is not kept
+    }
+    Changed();
 }
 
 void TCanvas::TextOut(int X, int Y, const String& Text) {
     const QString Line = QString::fromStdString(Text);
+    const QFont Font = MakeCanvasFont(*Bitmap_);
+    const QFontMetrics Metrics(Font, Bitmap_.get());
+    const QRect Box(X, Y, Metrics.horizontalAdvance(Line), Metrics.height());
+    // What the text may cover: its box, and any stroke of a letter reaching out of it.
+    const QRect Area = (Box | Metrics.boundingRect(Line).translated(X, Y + Metrics.ascent()))
+                           .adjusted(-2, -2, 2, 2) &
+                       Bitmap_->rect();
+    ChangeRecord::AreaPixels Before;
+    const bool Recorded = RecordsAreas() && !Area.isEmpty();
+    if (Recorded) {
+        Before = ChangeRecord::AreaPixels::Of(*Bitmap_, Area);
+    }
     {
         QPainter Painter(Bitmap_.get());
-        const QFont Font = MakeCanvasFont(*Bitmap_);
         Painter.setFont(Font);
-        const QFontMetrics Metrics(Font, Bitmap_.get());
-        Painter.fillRect(X, Y, Metrics.horizontalAdvance(Line), Metrics.height(),
-                         ToQColor(Brush.Color));
+        Painter.fillRect(Box, ToQColor(Brush.Color));
         Painter.setPen(ToQColor(clBlack));
         Painter.drawText(X, Y + Metrics.ascent(), Line);
     }
     // A painter may only have written through the bitmap's own buffer, but take its address anew.
-    Bits_ = reinterpret_cast<std::uint32_t*>(Bitmap_->bits());
+    TakeBits();
+    if (Record_ && !Area.isEmpty()) {
+        Record_->AddArea(
+            TakeSlot(),
+            {ChangeRecord::Operation::Text, QPoint(X, Y), Area, ToPicturePixel(clBlack), Line},
+            std::move(Before), ChangeRecord::AreaPixels::Of(*Bitmap_, Area));
+    }
     Changed();
 }
 
@@ -177,6 +237,39 @@ int TCanvas::TextHeight(const String&) const {
 }
 
 void TCanvas::SetOnChange(std::function<void()> OnChange) { OnChange_ = std::move(OnChange); }
+
+void TCanvas::SetOnEventBegins(std::function<void()> OnEventBegins) {
+    OnEventBegins_ = std::move(OnEventBegins);
+}
+
+void TCanvas::RecordChanges() { Records_ = ChangeRecord::CanRecord(*Bitmap_); }
+
+const ChangeRecord* TCanvas::LastChange() const {
+    // Once the next change has taken a slot, the last one is no longer whole.
+    return Record_ && Record_->StepCount() > 0 && NextSlot() == 0 ? Record_.get() : nullptr;
+}
+
+void TCanvas::EventBegins() {
+    // A copy: what runs may make or end a canvas.
+    const std::vector<TCanvas*> Canvases = LiveCanvases();
+    for (TCanvas* Canvas : Canvases) {
+        if (Canvas->OnEventBegins_) {
+            Canvas->OnEventBegins_();
+        }
+    }
+    for (TCanvas* Canvas : LiveCanvases()) {
+        Canvas->PrepareForEvent();
+    }
+}
+
+void TCanvas::PrepareForEvent() {
+    if (Records_ && !Record_) {
+        Record_ = std::make_unique<ChangeRecord>(*Bitmap_);
+        Steps_ = Record_->Room();
+        SlotMask_ = ChangeRecord::SlotMask;
+        SlotBase_ = PixelCalls_;
+    }
+}
 
 const QImage& TCanvas::Bitmap() const { return *Bitmap_; }
 
@@ -192,6 +285,10 @@ void TCanvas::ReportIfChanged() {
         return;
     }
     Drawn_ = false;
+    if (Record_) {
+        Record_->Seal(NextSlot(), InsideCalls - ReportedInsideCalls_);
+        SlotBase_ = PixelCalls_;
+    }
     ReportedInsideCalls_ = InsideCalls;
     if (OnChange_) {
         OnChange_();

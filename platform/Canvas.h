@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/PixelStep.h"
 #include "platform/Rect.h"
 #include "platform/String.h"
 
@@ -8,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class ChangeRecord;
 class QImage;
 
 enum TFillStyle {
@@ -32,17 +34,24 @@ public:
     // Exactly that one pixel takes the colour; a point outside the picture is ignored. A figure
     // calls this once per pixel, so it does no more than that: it reads the canvas's state
     // whatever the point, which lets a figure's loop keep that state in registers, and the calls
-    // it counts are what tells that the picture changed.
+    // it counts are what tells that the picture changed. The pixel also goes into the record, in
+    // the slot its call's number gives (without a record, always the same one). Every call
+    // stores in the same way, a point outside writing the first pixel back as it was: stores
+    // made on one path only would keep the compiler from holding the counts in registers.
     void SetPixel(int X, int Y, TColor Color) {
         std::uint32_t* const Bits = Bits_;
         const std::size_t Stride = Stride_, Width = Width_, Height = Height_;
-        ++PixelCalls_;
+        PixelStep* const Steps = Steps_;
+        const std::uint64_t SlotMask = SlotMask_;
+        const std::uint64_t Slot = PixelCalls_++ - SlotBase_;
         const std::size_t Col = static_cast<unsigned>(X), Row = static_cast<unsigned>(Y);
-        if (Col < Width && Row < Height) {
-            Bits[Row * Stride + Col] = ToPicturePixel(Color);
-        } else {
-            ++OutsidePixelCalls_;
-        }
+        const std::size_t Outside = (Col >= Width) | (Row >= Height);
+        const std::size_t At = Outside ? 0 : Row * Stride + Col;
+        const std::uint32_t Had = Bits[At];
+        Steps[Slot & SlotMask] = PixelStep{static_cast<std::uint32_t>(At)} | PixelStep{Had} << 32;
+        Bits[At] = Outside ? Had : ToPicturePixel(Color);
+        OutsidePixelCalls_ += Outside;
+        SlotBase_ += Outside; // a call that changes nothing takes no slot
     }
     // The pixel's colour; a point outside the picture reads as white.
     TColor GetPixel(int X, int Y) const;
@@ -80,12 +89,31 @@ public:
     static void ReportChanges();
     const QImage& Bitmap() const;
 
+    // From the next event on, the canvas keeps the steps of the last event that changed it (see
+    // ChangeRecord). Its room is made when that event begins, not before.
+    void RecordChanges();
+    // Every canvas that records is ready for the event about to run, and OnEventBegins of every
+    // canvas runs first: what shows a change again shows the picture as it is. The event boundary
+    // calls this before a handler runs.
+    static void EventBegins();
+    void SetOnEventBegins(std::function<void()> OnEventBegins);
+    // The last change, step by step; null when there is none that can be shown.
+    const ChangeRecord* LastChange() const;
+
 private:
     void Changed() {
         Drawn_ = true;
         ++OtherChanges_;
     }
     void ReportIfChanged();
+    void PrepareForEvent();
+    void TakeBits();
+    // The slot of the next step of the event going on.
+    std::uint64_t NextSlot() const { return PixelCalls_ - SlotBase_; }
+    // That slot, for a step that is not a pixel.
+    std::uint64_t TakeSlot() { return PixelCalls_ - SlotBase_--; }
+    // Where an area is about to change: whether what it holds is to be kept.
+    bool RecordsAreas() const;
 
     std::unique_ptr<QImage> Bitmap_;
     std::uint32_t* Bits_ = nullptr;
@@ -102,4 +130,15 @@ private:
     std::uint64_t ReportedInsideCalls_ = 0;
     bool Drawn_ = false;
     std::function<void()> OnChange_;
+    std::function<void()> OnEventBegins_;
+    // The record and its room: the steps of the event going on are numbered from SlotBase_ up,
+    // in the order of the calls, and go round the room; with no record, all go to NoStep_.
+    bool Records_ = false;
+    std::unique_ptr<ChangeRecord> Record_;
+    PixelStep NoStep_ = 0;
+    PixelStep* Steps_ = &NoStep_;
+    std::uint64_t SlotMask_ = 0;
+    std::uint64_t SlotBase_ = 0;
+    // What an empty picture's first pixel is.
+    std::uint32_t NoPixel_ = 0;
 };

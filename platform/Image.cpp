@@ -16,6 +16,9 @@ TCanvas* TImage::GetCanvas() {
         Canvas_ = std::make_unique<TCanvas>(GetWidth(), GetHeight());
         auto* View = static_cast<PictureView*>(Handle());
         Canvas_->SetOnChange([View] { View->PictureChanged(); });
+        // The person may see the last change again, step by step; any event ends that first.
+        Canvas_->RecordChanges();
+        Canvas_->SetOnEventBegins([View] { View->EndReplay(); });
     }
     return Canvas_.get();
 }

@@ -1,7 +1,10 @@
 #include "platform/PictureView.h"
 
 #include "platform/Canvas.h"
+#include "platform/ChangeRecord.h"
 #include "platform/Image.h"
+#include "platform/Replay.h"
+#include "platform/StepText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -43,6 +47,16 @@ PictureView::~PictureView() = default;
 const QImage* PictureView::Picture() const {
     const TCanvas* Canvas = Owner_->Canvas_.get();
     return Canvas ? &Canvas->Bitmap() : nullptr;
+}
+
+const QImage* PictureView::Shown() const {
+    return Replay_ && Replay_->Current() ? &Replay_->Picture() : Picture();
+}
+
+std::uint64_t PictureView::ShownGeneration() const {
+    // The two counts never meet: a replay's is kept apart by its top bit.
+    return Replay_ && Replay_->Current() ? (std::uint64_t{1} << 63) | Replay_->Changes()
+                                         : Owner_->Canvas_->Generation();
 }
 
 QSize PictureView::DeviceSize() const {
@@ -96,37 +110,6 @@ QPoint PictureView::PixelAt(QPoint DevicePoint) const {
     return Image->rect().contains(Pixel) ? Pixel : QPoint(-1, -1);
 }
 
-QString PictureView::DescribePixel(QPoint Pixel) const {
-    const QImage* Image = Picture();
-    if (!Image || !Image->rect().contains(Pixel)) {
-        return {};
-    }
-    const QRgb Colour = Image->pixel(Pixel) & 0xFFFFFF;
-    QString Name;
-    switch (Colour) {
-    case 0xFFFFFF:
-        Name = QStringLiteral("branco");
-        break;
-    case 0xFF0000:
-        Name = QStringLiteral("vermelho");
-        break;
-    case 0x0000FF:
-        Name = QStringLiteral("azul");
-        break;
-    case 0x000000:
-        Name = QStringLiteral("preto");
-        break;
-    default:
-        Name = QStringLiteral("#%1").arg(Colour, 6, 16, QLatin1Char('0')).toUpper();
-    }
-    // The program's coordinates count rows upward from the bottom one; the device's downward.
-    return QStringLiteral("X %1  Y %2   coluna %1, linha %3   %4")
-        .arg(Pixel.x())
-        .arg(Image->height() - 1 - Pixel.y())
-        .arg(Pixel.y())
-        .arg(Name);
-}
-
 void PictureView::SetGridOn(bool On) {
     GridOn_ = On;
     update();
@@ -158,9 +141,61 @@ void PictureView::ZoomBy(int Steps, QPoint Anchor) {
 void PictureView::ZoomToRealSize() { ZoomBy(-FactorIndex_, QPoint()); }
 
 void PictureView::PictureChanged() {
+    // A new change: what is replayed is no longer the last one.
+    if (Replay_ && !Replay_->Current()) {
+        EndReplay();
+    }
     update();
     if (Pointer_.x() >= 0 && Readout_ && Readout_->isVisible()) {
         ShowReadout(Pointer_);
+    }
+}
+
+void PictureView::StartReplay() {
+    const TCanvas* Canvas = Owner_->Canvas_.get();
+    if (!Canvas || !Canvas->LastChange()) {
+        return;
+    }
+    Replay_ = std::make_unique<PictureReplay>(*Canvas);
+    if (!ReplayTimer_) {
+        ReplayTimer_ = new QTimer(this);
+        QObject::connect(ReplayTimer_, &QTimer::timeout, this, [this] { ReplayTick(); });
+    }
+    ReplayTimer_->start(Replay_->TickMilliseconds());
+    update();
+    ShowReplayStep();
+}
+
+void PictureView::EndReplay() {
+    if (!Replay_) {
+        return;
+    }
+    Replay_.reset();
+    ReplayTimer_->stop();
+    update();
+    if (Pointer_.x() >= 0) {
+        ShowReadout(Pointer_);
+    } else if (Readout_) {
+        Readout_->hide();
+    }
+}
+
+void PictureView::ReplayTick() {
+    const std::uint64_t Before = Replay_ ? Replay_->Changes() : 0;
+    if (!Replay_ || !Replay_->Current() || !Replay_->Advance()) {
+        EndReplay();
+        return;
+    }
+    if (Replay_->Changes() != Before) {
+        update();
+        ShowReplayStep();
+    }
+}
+
+void PictureView::CopySteps() const {
+    const TCanvas* Canvas = Owner_->Canvas_.get();
+    if (const ChangeRecord* Record = Canvas ? Canvas->LastChange() : nullptr) {
+        QGuiApplication::clipboard()->setText(StepsTable(*Record, Canvas->Bitmap().size()));
     }
 }
 
@@ -194,7 +229,7 @@ QRect PictureView::VisiblePixels() const {
 }
 
 void PictureView::MakeFrame() {
-    const QImage& Image = *Picture();
+    const QImage& Image = *Shown();
     const QSize View = DeviceSize();
     if (Frame_.size() != View) {
         Frame_ = QImage(View, QImage::Format_RGB32);
@@ -263,8 +298,8 @@ void PictureView::MakeCell(int Column, int Row, QRgb Colour) {
 }
 
 void PictureView::UpdateFrame() {
-    const QImage& Image = *Picture();
-    const FrameSource Source{Owner_->Canvas_->Generation(), Origin_, CellSize(), GridShown()};
+    const QImage& Image = *Shown();
+    const FrameSource Source{ShownGeneration(), Origin_, CellSize(), GridShown()};
     if (Frame_.size() != DeviceSize() || Source.Origin != FrameMadeFrom_.Origin ||
         Source.Cell != FrameMadeFrom_.Cell || Source.Grid != FrameMadeFrom_.Grid) {
         MakeFrame();
@@ -295,7 +330,7 @@ void PictureView::UpdateFrame() {
 
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter Painter(this);
-    const QImage* Image = Picture();
+    const QImage* Image = Shown();
     if (!Image) {
         Painter.fillRect(rect(), Qt::white);
         return;
@@ -314,7 +349,61 @@ void PictureView::paintEvent(QPaintEvent*) {
         UpdateFrame();
         Painter.drawImage(0, 0, Frame_);
     }
+    if (Replay_ && Replay_->Current()) {
+        PaintMarker(Painter);
+    }
     ++Owner_->PaintCount_;
+}
+
+QRect PictureView::MarkedCells() const {
+    const int Position = Replay_ && Replay_->Current() ? Replay_->Position() : 0;
+    if (Position == 0) {
+        return {};
+    }
+    const QRect Area = Replay_->Record().StepAt(Position - 1).Area;
+    if (Area == Picture()->rect()) {
+        return {}; // the whole picture changes: nothing to point at
+    }
+    const int Cell = CellSize();
+    const QRect OnScreen(Area.left() * Cell - Origin_.x(), Area.top() * Cell - Origin_.y(),
+                         Area.width() * Cell, Area.height() * Cell);
+    if (Cell < OutlineFrom && Area.width() == 1 && Area.height() == 1) {
+        // A pixel too small to outline: a ring a few pixels away, around its neighbours.
+        const int Gap = 3 * MarkerScale();
+        return OnScreen.adjusted(-Gap, -Gap, Gap, Gap);
+    }
+    return OnScreen;
+}
+
+int PictureView::MarkerScale() const { return std::max(1, static_cast<int>(std::floor(Ratio()))); }
+
+QRect PictureView::MarkerBounds() const {
+    const QRect Inside = MarkedCells();
+    const int Width = 3 * MarkerScale();
+    return Inside.isNull() ? QRect() : Inside.adjusted(-Width, -Width, Width, Width);
+}
+
+void PictureView::PaintMarker(QPainter& Painter) const {
+    const QRect Inside = MarkedCells();
+    if (Inside.isNull()) {
+        return;
+    }
+    // In device pixels, so that each ring is exactly one or two of them wide.
+    Painter.save();
+    Painter.resetTransform();
+    Painter.scale(1 / Ratio(), 1 / Ratio());
+    const auto Ring = [&Painter](QRect Around, int Width, QColor Colour) {
+        const QRect Outside = Around.adjusted(-Width, -Width, Width, Width);
+        Painter.fillRect(QRect(Outside.left(), Outside.top(), Outside.width(), Width), Colour);
+        Painter.fillRect(QRect(Outside.left(), Around.bottom() + 1, Outside.width(), Width),
+                         Colour);
+        Painter.fillRect(QRect(Outside.left(), Around.top(), Width, Around.height()), Colour);
+        Painter.fillRect(QRect(Around.right() + 1, Around.top(), Width, Around.height()), Colour);
+    };
+    const int Scale = MarkerScale();
+    Ring(Inside, Scale, Qt::white);
+    Ring(Inside.adjusted(-Scale, -Scale, Scale, Scale), 2 * Scale, QColor::fromRgb(MarkerColour));
+    Painter.restore();
 }
 
 void PictureView::resizeEvent(QResizeEvent*) {
@@ -364,13 +453,35 @@ void PictureView::leaveEvent(QEvent*) { HideReadout(); }
 
 void PictureView::ShowReadout(QPoint DevicePoint) {
     Pointer_ = DevicePoint;
-    const QString Text = DescribePixel(PixelAt(DevicePoint));
-    if (Text.isEmpty()) {
+    if (Replay_ && Replay_->Current()) {
+        ShowReplayStep(); // the step is read, wherever the pointer is
+        return;
+    }
+    const QImage* Image = Picture();
+    const QPoint Pixel = PixelAt(DevicePoint);
+    if (!Image || Pixel.x() < 0) {
         if (Readout_) {
             Readout_->hide();
         }
         return;
     }
+    PlaceReadout(DescribePixel(Pixel, Image->height(), Image->pixel(Pixel)), DevicePoint);
+}
+
+void PictureView::ShowReplayStep() {
+    const int Position = Replay_->Position();
+    const QSize Size = Picture()->size();
+    QPoint Avoid = Centre();
+    if (Position > 0) {
+        const QRect Area = Replay_->Record().StepAt(Position - 1).Area;
+        const QPoint Middle = Area.center();
+        const int Cell = CellSize();
+        Avoid = QPoint(Middle.x() * Cell + Cell / 2, Middle.y() * Cell + Cell / 2) - Origin_;
+    }
+    PlaceReadout(DescribeStep(Replay_->Record(), Position, Size), Avoid);
+}
+
+void PictureView::PlaceReadout(const QString& Text, QPoint Avoid) {
     if (!Readout_) {
         Readout_ = new QLabel(this);
         Readout_->setObjectName(QStringLiteral("figuras-readout"));
@@ -380,7 +491,8 @@ void PictureView::ShowReadout(QPoint DevicePoint) {
         Readout_->setMargin(2);
         Readout_->setFrameStyle(QFrame::Box | QFrame::Plain);
         // A screen reader reads its text, the pixel itself, as its name.
-        Readout_->setAccessibleDescription(QStringLiteral("O pixel da imagem sob o ponteiro"));
+        Readout_->setAccessibleDescription(
+            QStringLiteral("O pixel da imagem sob o ponteiro, ou o passo que se revê"));
         QPalette Colours = Readout_->palette();
         Colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
         Colours.setColor(QPalette::WindowText, Qt::black);
@@ -388,20 +500,20 @@ void PictureView::ShowReadout(QPoint DevicePoint) {
     }
     Readout_->setText(Text);
     Readout_->adjustSize();
-    // In the corner farthest from the pointer, so that it never covers the pixel being read.
-    const QPoint Pointer(static_cast<int>(DevicePoint.x() / Ratio()),
-                         static_cast<int>(DevicePoint.y() / Ratio()));
+    // In the corner farthest from what is read, so that it never covers it.
+    const QPoint Point(static_cast<int>(Avoid.x() / Ratio()),
+                       static_cast<int>(Avoid.y() / Ratio()));
     const int X =
-        Pointer.x() < width() / 2 ? width() - Readout_->width() - ReadoutMargin : ReadoutMargin;
+        Point.x() < width() / 2 ? width() - Readout_->width() - ReadoutMargin : ReadoutMargin;
     const int Y =
-        Pointer.y() < height() / 2 ? height() - Readout_->height() - ReadoutMargin : ReadoutMargin;
+        Point.y() < height() / 2 ? height() - Readout_->height() - ReadoutMargin : ReadoutMargin;
     Readout_->move(X, Y);
     Readout_->show();
 }
 
 void PictureView::HideReadout() {
     Pointer_ = QPoint(-1, -1);
-    if (Readout_) {
+    if (Readout_ && !Replay_) {
         Readout_->hide();
     }
 }
@@ -440,6 +552,11 @@ void PictureView::ShowMenu(QPoint GlobalPosition) {
         Menu_->addSeparator();
         Menu_->addAction(QStringLiteral("Copiar imagem"), this, [this] { CopyPicture(); })
             ->setObjectName(QStringLiteral("copiar-imagem"));
+        Add("Rever passo a passo", QKeySequence(Qt::Key_F5), [this] {
+            StartReplay();
+        })->setObjectName(QStringLiteral("rever-passos"));
+        Menu_->addAction(QStringLiteral("Copiar os passos"), this, [this] { CopySteps(); })
+            ->setObjectName(QStringLiteral("copiar-passos"));
     }
     const auto Item = [this](const char* Name) {
         return Menu_->findChild<QAction*>(QLatin1String(Name));
@@ -449,10 +566,64 @@ void PictureView::ShowMenu(QPoint GlobalPosition) {
     Item("tamanho-real")->setEnabled(FactorIndex_ > 0);
     Item("grelha")->setChecked(GridOn_);
     Item("copiar-imagem")->setEnabled(Picture() != nullptr);
+    const bool Recorded = Owner_->Canvas_ && Owner_->Canvas_->LastChange();
+    Item("rever-passos")->setEnabled(Recorded);
+    Item("copiar-passos")->setEnabled(Recorded);
     Menu_->popup(GlobalPosition);
 }
 
+bool PictureView::HandleReplayKey(QKeyEvent* Key) {
+    if (Key->modifiers() & ~Qt::KeypadModifier) {
+        return false;
+    }
+    if (Key->key() == Qt::Key_F5) {
+        if (!Owner_->Canvas_ || !Owner_->Canvas_->LastChange()) {
+            return false;
+        }
+        StartReplay();
+        return true;
+    }
+    if (!Replay_) {
+        return false;
+    }
+    const std::uint64_t Before = Replay_->Changes();
+    switch (Key->key()) {
+    case Qt::Key_Space:
+        if (Replay_->Paused()) {
+            Replay_->Resume();
+        } else {
+            Replay_->Pause();
+        }
+        break;
+    case Qt::Key_Right:
+        Replay_->StepBy(1);
+        break;
+    case Qt::Key_Left:
+        Replay_->StepBy(-1);
+        break;
+    case Qt::Key_Home:
+        Replay_->GoToFirst();
+        break;
+    case Qt::Key_End:
+        Replay_->GoToLast();
+        break;
+    case Qt::Key_Escape:
+        EndReplay();
+        return true;
+    default:
+        return false;
+    }
+    if (Replay_->Changes() != Before) {
+        update();
+        ShowReplayStep();
+    }
+    return true;
+}
+
 bool PictureView::HandleKey(QKeyEvent* Key) {
+    if (HandleReplayKey(Key)) {
+        return true;
+    }
     const Qt::KeyboardModifiers Modifiers =
         Key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (Key->key() == Qt::Key_Menu && Modifiers == Qt::NoModifier) {

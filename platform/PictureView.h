@@ -5,16 +5,21 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
+class PictureReplay;
 class QLabel;
 class QMenu;
+class QPainter;
+class QTimer;
 class TImage;
 
 // What shows a picture control on the screen: its picture, magnified by whole factors so that each
 // picture pixel stays a sharp square of screen pixels, moved by dragging, with a grid between the
-// pixels from 8x up, a readout of the pixel under the pointer and a menu of its own. It reads the
+// pixels from 8x up, a readout of the pixel under the pointer and a menu of its own, from which
+// the last change of the picture can be replayed step by step and its steps copied. It reads the
 // picture and never writes it. What it needs beyond the picture itself (the readout, the menu, the
-// magnified frame) is made when first used.
+// magnified frame, the replay) is made when first used.
 class PictureView : public QWidget {
 public:
     PictureView(TImage* Owner, QWidget* Parent);
@@ -41,11 +46,24 @@ public:
     QPoint Origin() const { return Origin_; }
     // The picture pixel under a point of the view, in device pixels; (-1, -1) outside the picture.
     QPoint PixelAt(QPoint DevicePoint) const;
-    // The readout's text for a picture pixel, as the person reads it.
-    QString DescribePixel(QPoint Pixel) const;
     // The picture changed: shows it, and what the pointer now rests on.
     void PictureChanged();
     void CopyPicture() const;
+
+    // Replays the picture's last change, if it has one; from the start again if one is running.
+    void StartReplay();
+    // Ends the replay, if one is running: the picture is shown as it is.
+    void EndReplay();
+    // The replay running, or null.
+    const PictureReplay* Replay() const { return Replay_.get(); }
+    // Puts the last change's steps on the clipboard as a table.
+    void CopySteps() const;
+    // The marker of the step being replayed: an outline around its cell from this size of cell
+    // up, a ring around it below; both in a colour no figure uses, with white next to the cell.
+    static constexpr int OutlineFrom = 8;
+    static constexpr QRgb MarkerColour = 0xFFFF00FF;
+    // The screen pixels the marker covers, in device pixels; empty when there is none.
+    QRect MarkerBounds() const;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -60,6 +78,9 @@ protected:
 
 private:
     const QImage* Picture() const;
+    // What the view shows: the picture, or the replay's.
+    const QImage* Shown() const;
+    std::uint64_t ShownGeneration() const;
     double Ratio() const { return devicePixelRatioF(); }
     QSize DeviceSize() const;
     QPoint ToDevice(QPointF Point) const;
@@ -75,6 +96,16 @@ private:
     void MakeCell(int Column, int Row, QRgb Colour);
     void ShowReadout(QPoint DevicePoint);
     void HideReadout();
+    // Shows Text in the corner of the view diagonally away from Avoid (in device pixels).
+    void PlaceReadout(const QString& Text, QPoint Avoid);
+    void ShowReplayStep();
+    void PaintMarker(QPainter& Painter) const;
+    // What the marker goes around, in device pixels, and how wide a pixel of it is.
+    QRect MarkedCells() const;
+    int MarkerScale() const;
+    void ReplayTick();
+    // Handles the replay's keys while it runs; true when the key was one of them.
+    bool HandleReplayKey(QKeyEvent* Key);
     void ShowMenu(QPoint GlobalPosition);
     void UpdateCursor();
     // Handles the window's zoom keys and the menu key; true when the key was one of them.
@@ -103,4 +134,6 @@ private:
     QPoint DragFrom_;
     QPoint Pointer_{-1, -1};
     int WheelRest_ = 0;
+    std::unique_ptr<PictureReplay> Replay_;
+    QTimer* ReplayTimer_ = nullptr;
 };

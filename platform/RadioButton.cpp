@@ -1,5 +1,7 @@
 #include "platform/RadioButton.h"
 
+#include "platform/Application.h"
+
 #include <QRadioButton>
 
 namespace {
@@ -7,7 +9,10 @@ QRadioButton* Option(QWidget* Widget) { return static_cast<QRadioButton*>(Widget
 } // namespace
 
 TRadioButton::TRadioButton(TWinControl* Parent)
-    : TWinControl(Parent, new QRadioButton(ParentWidget(Parent))) {}
+    : TWinControl(Parent, new QRadioButton(ParentWidget(Parent))) {
+    QObject::connect(Option(Handle()), &QRadioButton::clicked, Handle(),
+                     [this] { CallEventHandler(OnClick, this); });
+}
 
 String TRadioButton::GetText() const { return Option(Handle())->text().toStdString(); }
 

@@ -11,4 +11,7 @@ public:
     void SetText(const String& Text) override;
     bool GetChecked() const;
     void SetChecked(bool Checked);
+
+    // Runs when the person chooses the option, with the mouse or the keyboard.
+    TNotifyEvent OnClick;
 };

@@ -199,8 +199,9 @@ void PictureViewTest::the_menu_offers_what_can_act() {
         Texts << (Action->isSeparator() ? QString("-") : Action->text());
     }
     QCOMPARE(Texts, QStringList({"Ampliar", "Reduzir", "Tamanho real", "-", "Grelha de pixels", "-",
-                                 "Copiar imagem"}));
+                                 "Copiar imagem", "Rever passo a passo", "Copiar os passos"}));
     QCOMPARE(Item(Menu, "Ampliar")->shortcut(), QKeySequence("Ctrl++"));
+    QCOMPARE(Item(Menu, "Rever passo a passo")->shortcut(), QKeySequence("F5"));
     QCOMPARE(Item(Menu, "Reduzir")->shortcut(), QKeySequence("Ctrl+-"));
     QCOMPARE(Item(Menu, "Tamanho real")->shortcut(), QKeySequence("Ctrl+0"));
     // At the real size there is nothing to reduce or to go back to.

@@ -3,6 +3,8 @@
 
 #include "support/ShownWindow.h"
 
+#include "platform/ChangeRecord.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,21 +15,32 @@ namespace {
 
 constexpr int Width = 640, Height = 480;
 
-// Every pixel of the window's picture, row by row, one SetPixel call each.
+// Every pixel of the window's picture, row by row, one SetPixel call each, in events of four rows
+// (2,560 pixels, a little more than the largest figure sets), each pixel going into the record of
+// its event, as in the program. The events' own beginning and end are counted in.
 void SetPixel(benchmark::State& State) {
     const auto Form = ShowNewWindow();
     if (!Form) {
         State.SkipWithError("the window did not show");
         return;
     }
+    constexpr int RowsPerEvent = 4;
     TCanvas* Canvas = Form->Image1->Canvas;
     for (auto _ : State) {
-        for (int Y = 0; Y < Height; ++Y) {
-            for (int X = 0; X < Width; ++X) {
-                Canvas->SetPixel(X, Y, clRed);
+        for (int Top = 0; Top < Height; Top += RowsPerEvent) {
+            TCanvas::EventBegins();
+            for (int Y = Top; Y < Top + RowsPerEvent; ++Y) {
+                for (int X = 0; X < Width; ++X) {
+                    Canvas->SetPixel(X, Y, clRed);
+                }
             }
+            TCanvas::ReportChanges();
         }
         benchmark::ClobberMemory();
+    }
+    if (const ChangeRecord* Record = Canvas->LastChange();
+        !Record || Record->StepCount() != Width * RowsPerEvent) {
+        State.SkipWithError("the pixels did not go into the record");
     }
     State.counters["pixels"] = Width * Height;
 }

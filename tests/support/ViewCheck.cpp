@@ -8,10 +8,12 @@
 
 PictureView* ViewOf(TImage* Image) { return static_cast<PictureView*>(Image->Handle()); }
 
-QString ViewDifferences(TImage* Image) {
+QString ViewDifferences(TImage* Image) { return ViewDifferences(Image, Image->Canvas->Bitmap()); }
+
+QString ViewDifferences(TImage* Image, const QImage& Picture) {
     PictureView* View = ViewOf(Image);
     const QImage Shown = View->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage& Picture = Image->Canvas->Bitmap();
+    const QRect Marker = View->MarkerBounds();
     const int Cell = View->CellSize();
     const QPoint Origin = View->Origin();
     const QRgb Window = View->palette().window().color().rgb();
@@ -26,7 +28,7 @@ QString ViewDifferences(TImage* Image) {
     QString First;
     for (int Y = 0; Y < Shown.height(); ++Y) {
         for (int X = 0; X < Shown.width(); ++X) {
-            if (Readout.contains(X, Y)) {
+            if (Readout.contains(X, Y) || Marker.contains(X, Y)) {
                 continue;
             }
             const int Across = X + Origin.x(), Down = Y + Origin.y();

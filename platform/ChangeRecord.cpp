@@ -1,0 +1,150 @@
+#include "platform/ChangeRecord.h"
+
+#include <algorithm>
+#include <cstring>
+
+ChangeRecord::AreaPixels ChangeRecord::AreaPixels::Of(const QImage& Picture, QRect Area) {
+    // A cleared picture is one colour: that colour is all that need be kept of it.
+    const QRgb First = Picture.pixel(Area.topLeft());
+    for (int Row = Area.top(); Row <= Area.bottom(); ++Row) {
+        const auto* Line = reinterpret_cast<const QRgb*>(Picture.constScanLine(Row));
+        if (std::any_of(Line + Area.left(), Line + Area.right() + 1,
+                        [First](QRgb Pixel) { return Pixel != First; })) {
+            return {Picture.copy(Area), 0};
+        }
+    }
+    return AllOf(First);
+}
+
+void ChangeRecord::AreaPixels::PutInto(QImage& Picture, QRect Area) const {
+    for (int Row = 0; Row < Area.height(); ++Row) {
+        auto* Line = reinterpret_cast<QRgb*>(Picture.scanLine(Area.top() + Row)) + Area.left();
+        if (Pixels.isNull()) {
+            std::fill(Line, Line + Area.width(), Colour);
+        } else {
+            std::memcpy(Line, Pixels.constScanLine(Row), sizeof(QRgb) * Area.width());
+        }
+    }
+}
+
+namespace {
+std::size_t StrideOf(const QImage& Picture) {
+    return static_cast<std::size_t>(Picture.bytesPerLine()) / sizeof(QRgb);
+}
+} // namespace
+
+bool ChangeRecord::CanRecord(const QImage& Picture) {
+    return !Picture.isNull() && Picture.format() == QImage::Format_RGB32 &&
+           StrideOf(Picture) <= (AreaMark - 1) / static_cast<std::size_t>(Picture.height());
+}
+
+ChangeRecord::ChangeRecord(const QImage& Picture)
+    : Picture_(Picture), Stride_(StrideOf(Picture)),
+      Steps_(std::make_unique_for_overwrite<PixelStep[]>(Capacity)) {}
+
+int ChangeRecord::StepCount() const { return static_cast<int>(Sealed_); }
+
+QPoint ChangeRecord::PlaceOf(std::uint32_t Offset) const {
+    return QPoint(static_cast<int>(Offset % Stride_), static_cast<int>(Offset / Stride_));
+}
+
+QRgb& ChangeRecord::PixelOf(QImage& Image, std::uint32_t Offset) const {
+    const QPoint At = PlaceOf(Offset);
+    return reinterpret_cast<QRgb*>(Image.scanLine(At.y()))[At.x()];
+}
+
+const std::vector<QRgb>& ChangeRecord::Afters() const {
+    if (!AftersKnown_) {
+        // The picture is the change's end: going back from it, each pixel step finds there the
+        // colour it gave.
+        QImage Going = Picture_.copy();
+        Afters_.assign(Sealed_, 0);
+        for (std::size_t Index = Sealed_; Index-- > 0;) {
+            const PixelStep Pixel = Steps_[Index];
+            if (OffsetOf(Pixel) == AreaMark) {
+                const AreaStep& Area = Areas_[BeforeOf(Pixel)];
+                Area.Before.PutInto(Going, Area.Shown.Area);
+            } else {
+                QRgb& There = PixelOf(Going, OffsetOf(Pixel));
+                Afters_[Index] = There;
+                There = BeforeOf(Pixel);
+            }
+        }
+        AftersKnown_ = true;
+    }
+    return Afters_;
+}
+
+ChangeRecord::Step ChangeRecord::StepAt(int Index) const {
+    const PixelStep Pixel = Steps_[static_cast<std::size_t>(Index)];
+    if (OffsetOf(Pixel) == AreaMark) {
+        return Areas_[BeforeOf(Pixel)].Shown;
+    }
+    const QPoint At = PlaceOf(OffsetOf(Pixel));
+    return {Operation::Pixel,
+            At,
+            QRect(At, QSize(1, 1)),
+            Afters()[static_cast<std::size_t>(Index)],
+            {}};
+}
+
+void ChangeRecord::Undo(QImage& Picture, int Index) const {
+    const PixelStep Pixel = Steps_[static_cast<std::size_t>(Index)];
+    if (OffsetOf(Pixel) == AreaMark) {
+        const AreaStep& Area = Areas_[BeforeOf(Pixel)];
+        Area.Before.PutInto(Picture, Area.Shown.Area);
+    } else {
+        PixelOf(Picture, OffsetOf(Pixel)) = BeforeOf(Pixel);
+    }
+}
+
+void ChangeRecord::Redo(QImage& Picture, int Index) const {
+    const PixelStep Pixel = Steps_[static_cast<std::size_t>(Index)];
+    if (OffsetOf(Pixel) == AreaMark) {
+        const AreaStep& Area = Areas_[BeforeOf(Pixel)];
+        Area.After.PutInto(Picture, Area.Shown.Area);
+    } else {
+        PixelOf(Picture, OffsetOf(Pixel)) = Afters()[static_cast<std::size_t>(Index)];
+    }
+}
+
+std::size_t ChangeRecord::Bytes() const {
+    std::size_t Total = sizeof(*this) + sizeof(PixelStep) * Capacity +
+                        sizeof(QRgb) * Afters_.capacity() + sizeof(AreaStep) * Areas_.capacity();
+    for (const AreaStep& Area : Areas_) {
+        for (const QImage* Pixels : {&Area.Before.Pixels, &Area.After.Pixels}) {
+            Total += static_cast<std::size_t>(Pixels->sizeInBytes());
+        }
+    }
+    return Total;
+}
+
+void ChangeRecord::AddArea(std::uint64_t Slot, Step Shown, AreaPixels Before, AreaPixels After) {
+    if (Slot >= Capacity) {
+        return; // no room: the event's change is not kept, as its count of slots tells
+    }
+    if (!AreasOpen_) {
+        Areas_.clear();
+        AreasOpen_ = true;
+    }
+    Steps_[Slot] = PixelStep{AreaMark} | PixelStep{Areas_.size()} << 32;
+    Areas_.push_back({std::move(Shown), std::move(Before), std::move(After)});
+    ++AreasSinceSeal_;
+}
+
+void ChangeRecord::Seal(std::uint64_t SlotsUsed, std::uint64_t PixelsSet) {
+    if (SlotsUsed == 0 && PixelsSet == 0) {
+        return; // nothing changed: the last change stays the last one
+    }
+    // Every pixel set and every area has its step, or the change is not kept at all.
+    const bool Whole = SlotsUsed <= Capacity && SlotsUsed - AreasSinceSeal_ == PixelsSet;
+    Sealed_ = Whole ? static_cast<std::size_t>(SlotsUsed) : 0;
+    if (!Whole || !AreasOpen_) {
+        Areas_.clear();
+    }
+    Afters_.clear();
+    AftersKnown_ = false;
+    ++Serial_;
+    AreasOpen_ = false;
+    AreasSinceSeal_ = 0;
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/PixelStep.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The last change of a picture, step by step: each operation of the event that changed it, in
+// order, with what it covered before and after, so that the change can be shown again from the
+// picture as it was before it, forward and back, without touching the picture. The canvas writes
+// the pixel steps itself, straight into the record's room; the rest goes through here.
+class ChangeRecord {
+public:
+    enum class Operation { Pixel, Clear, Text, Fill };
+
+    // A step as it is shown and listed.
+    struct Step {
+        Operation What = Operation::Pixel;
+        // The pixel; the cleared rectangle's top-left corner; the text's; the fill's seed.
+        QPoint At;
+        // The pixels it may have changed.
+        QRect Area;
+        // The pixel's new colour; the brush of a clear or a fill; the text's own.
+        QRgb Colour = 0;
+        QString Text;
+    };
+
+    // What an area held: one colour all over, or its pixels.
+    struct AreaPixels {
+        static AreaPixels Of(const QImage& Picture, QRect Area);
+        static AreaPixels AllOf(QRgb Colour) { return {{}, Colour}; }
+        void PutInto(QImage& Picture, QRect Area) const;
+        QImage Pixels;
+        QRgb Colour = 0;
+    };
+
+    // Steps of one event beyond this are not kept, and that change cannot be shown again. The
+    // largest figure takes some 2,250. A power of two: the steps go round the room.
+    static constexpr std::size_t Capacity = 16384;
+
+    // For a picture whose pixel offsets fit a step.
+    static bool CanRecord(const QImage& Picture);
+    // The record of the changes of Picture, which it reads for the colours the pixels took.
+    explicit ChangeRecord(const QImage& Picture);
+    ChangeRecord(const ChangeRecord&) = delete;
+    ChangeRecord& operator=(const ChangeRecord&) = delete;
+
+    // The steps of the last change, 0 when there is none to show: none yet, or more steps than
+    // were kept. Once the next change has written a step, the canvas no longer shows this one.
+    int StepCount() const;
+    Step StepAt(int Index) const;
+    // In Picture, which shows the change up to and with step Index, takes that step back; or,
+    // where it shows the change up to the step before, makes it again.
+    void Undo(QImage& Picture, int Index) const;
+    void Redo(QImage& Picture, int Index) const;
+    // Which change is recorded: each one recorded has another.
+    std::uint64_t Serial() const { return Serial_; }
+    // What the record takes in memory: its room for steps and the areas it keeps.
+    std::size_t Bytes() const;
+
+    // For the canvas: the room for an event's steps, each in the slot of its order (round the
+    // room), the pixel steps written there by the canvas itself.
+    PixelStep* Room() { return Steps_.get(); }
+    static constexpr std::uint64_t SlotMask = Capacity - 1;
+    // An operation that changed an area, in the slot after the steps so far.
+    void AddArea(std::uint64_t Slot, Step Shown, AreaPixels Before, AreaPixels After);
+    // The event ended, having taken SlotsUsed slots and set PixelsSet pixels: its change becomes
+    // the last one unless it made none.
+    void Seal(std::uint64_t SlotsUsed, std::uint64_t PixelsSet);
+
+private:
+    struct AreaStep {
+        Step Shown;
+        AreaPixels Before;
+        AreaPixels After;
+    };
+    // A step that is one of the areas: its offset is this, its pixel before the area's index.
+    static constexpr std::uint32_t AreaMark = 0xFFFFFFFFu;
+    static std::uint32_t OffsetOf(PixelStep Pixel) { return static_cast<std::uint32_t>(Pixel); }
+    static std::uint32_t BeforeOf(PixelStep Pixel) {
+        return static_cast<std::uint32_t>(Pixel >> 32);
+    }
+    QPoint PlaceOf(std::uint32_t Offset) const;
+    QRgb& PixelOf(QImage& Image, std::uint32_t Offset) const;
+    // The colour each pixel step gave its pixel, found on first need by taking the change back
+    // from the picture as it now is.
+    const std::vector<QRgb>& Afters() const;
+
+    const QImage& Picture_;
+    std::size_t Stride_;
+    std::unique_ptr<PixelStep[]> Steps_;
+    mutable std::vector<QRgb> Afters_;
+    mutable bool AftersKnown_ = false;
+    std::vector<AreaStep> Areas_;
+    // Whether Areas_ holds the areas of the event going on rather than of the last change.
+    bool AreasOpen_ = false;
+    std::size_t AreasSinceSeal_ = 0;
+    std::size_t Sealed_ = 0;
+    std::uint64_t Serial_ = 0;
+};

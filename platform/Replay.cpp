@@ -1,0 +1,100 @@
+#include "platform/Replay.h"
+
+#include "platform/Canvas.h"
+#include "platform/ChangeRecord.h"
+
+#include <algorithm>
+
+namespace {
+
+// Ten steps a second for a small change; a larger one goes faster, so that from step 0 to the
+// end, the last step's while included, it never takes more than the longest replay.
+constexpr std::int64_t SlowestStep = 100;
+constexpr std::int64_t LongestReplay = 10000;
+// No faster than the screen shows: several steps a frame instead.
+constexpr int ShortestTick = 16;
+
+} // namespace
+
+PictureReplay::PictureReplay(const TCanvas& Canvas)
+    : Canvas_(Canvas), Record_(*Canvas.LastChange()), Serial_(Record_.Serial()),
+      Steps_(Record_.StepCount()), Picture_(Canvas.Bitmap().copy()), Position_(Steps_) {
+    GoTo(0);
+    Clock_.start();
+    Start_ = Clock_.elapsed();
+}
+
+bool PictureReplay::Current() const {
+    return Canvas_.LastChange() == &Record_ && Record_.Serial() == Serial_;
+}
+
+int PictureReplay::StepsDue(std::int64_t Milliseconds, int Steps) {
+    const std::int64_t Whiles = std::int64_t{Steps} + 1;
+    const std::int64_t Due = Whiles * SlowestStep <= LongestReplay
+                                 ? Milliseconds / SlowestStep
+                                 : Milliseconds * Whiles / LongestReplay;
+    return static_cast<int>(std::clamp<std::int64_t>(Due, 0, Whiles));
+}
+
+std::int64_t PictureReplay::MillisecondsAt(int Position) const {
+    const std::int64_t Whiles = std::int64_t{Steps_} + 1;
+    // The first moment the position is due.
+    return Whiles * SlowestStep <= LongestReplay ? Position * SlowestStep
+                                                 : (Position * LongestReplay + Whiles - 1) / Whiles;
+}
+
+int PictureReplay::TickMilliseconds() const {
+    const std::int64_t Whiles = std::int64_t{Steps_} + 1;
+    return static_cast<int>(
+        std::max<std::int64_t>(ShortestTick, std::min(SlowestStep, LongestReplay / Whiles)));
+}
+
+void PictureReplay::GoTo(int Position) {
+    Position = std::clamp(Position, 0, Steps_);
+    if (Position == Position_) {
+        return;
+    }
+    while (Position_ > Position) {
+        Record_.Undo(Picture_, --Position_);
+    }
+    while (Position_ < Position) {
+        Record_.Redo(Picture_, Position_++);
+    }
+    ++Changes_;
+}
+
+void PictureReplay::Pause() { Paused_ = true; }
+
+void PictureReplay::Resume() {
+    if (Paused_) {
+        Paused_ = false;
+        Start_ = Clock_.elapsed() - MillisecondsAt(Position_);
+    }
+}
+
+void PictureReplay::StepBy(int Steps) {
+    Pause();
+    GoTo(Position_ + Steps);
+}
+
+void PictureReplay::GoToFirst() {
+    GoTo(std::min(1, Steps_));
+    Start_ = Clock_.elapsed() - MillisecondsAt(Position_);
+}
+
+void PictureReplay::GoToLast() {
+    GoTo(Steps_);
+    Start_ = Clock_.elapsed() - MillisecondsAt(Position_);
+}
+
+bool PictureReplay::Advance() {
+    if (Paused_) {
+        return true;
+    }
+    const int Due = StepsDue(Clock_.elapsed() - Start_, Steps_);
+    if (Due > Steps_) {
+        return false;
+    }
+    GoTo(Due);
+    return true;
+}

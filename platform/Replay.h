@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <cstdint>
+
+class ChangeRecord;
+class TCanvas;
+
+// The last change of a picture shown again step by step, on a copy of the picture: first the
+// picture as it was before the change (step 0), then each step in turn, at a pace a person can
+// follow, about ten a second, and never more than ten seconds in all. It can be paused, stepped
+// forward and back, and sent to the first and the last step. The picture itself is never
+// touched; once it changes again, the replay is no longer of its last change.
+class PictureReplay {
+public:
+    // A replay of the canvas's last change; the canvas must have one.
+    explicit PictureReplay(const TCanvas& Canvas);
+
+    // The picture after the steps up to Position.
+    const QImage& Picture() const { return Picture_; }
+    int Position() const { return Position_; }
+    int Steps() const { return Steps_; }
+    const ChangeRecord& Record() const { return Record_; }
+    // Grows whenever Picture changes.
+    std::uint64_t Changes() const { return Changes_; }
+    // Whether the canvas's last change is still the one replayed.
+    bool Current() const;
+
+    bool Paused() const { return Paused_; }
+    void Pause();
+    void Resume();
+    // A step forward (+1) or back (-1), paused.
+    void StepBy(int Steps);
+    void GoToFirst();
+    void GoToLast();
+    // Goes on to the step now due; false once the last step has been shown its while.
+    bool Advance();
+    // How often Advance is worth calling, in milliseconds.
+    int TickMilliseconds() const;
+
+    // The pace: how many steps of a change of Steps steps are due Milliseconds after the replay
+    // began from step 0; more than Steps once the last step has been shown for a step's while.
+    static int StepsDue(std::int64_t Milliseconds, int Steps);
+
+private:
+    void GoTo(int Position);
+    // Where the clock of a replay would stand at Position.
+    std::int64_t MillisecondsAt(int Position) const;
+
+    const TCanvas& Canvas_;
+    const ChangeRecord& Record_;
+    const std::uint64_t Serial_;
+    const int Steps_;
+    QImage Picture_;
+    int Position_;
+    std::uint64_t Changes_ = 0;
+    bool Paused_ = false;
+    QElapsedTimer Clock_;
+    // The clock's reading when the replay would have begun from step 0 at its pace.
+    std::int64_t Start_ = 0;
+};

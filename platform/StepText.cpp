@@ -1,0 +1,95 @@
+#include "platform/StepText.h"
+
+#include <QStringList>
+
+namespace {
+
+bool WholePicture(const ChangeRecord::Step& Step, QSize Picture) {
+    return Step.Area == QRect(QPoint(), Picture);
+}
+
+QString Operation(ChangeRecord::Operation What) {
+    switch (What) {
+    case ChangeRecord::Operation::Pixel:
+        return QStringLiteral("pixel");
+    case ChangeRecord::Operation::Clear:
+        return QStringLiteral("limpa");
+    case ChangeRecord::Operation::Text:
+        return QStringLiteral("texto");
+    case ChangeRecord::Operation::Fill:
+        return QStringLiteral("preenche");
+    }
+    return {};
+}
+
+QString Corner(QPoint At) { return QStringLiteral("(%1, %2)").arg(At.x()).arg(At.y()); }
+
+QString DescribeOperation(const ChangeRecord::Step& Step, QSize Picture) {
+    switch (Step.What) {
+    case ChangeRecord::Operation::Pixel:
+        return DescribePixel(Step.At, Picture.height(), Step.Colour);
+    case ChangeRecord::Operation::Clear:
+        if (WholePicture(Step, Picture) && (Step.Colour & 0xFFFFFF) == 0xFFFFFF) {
+            return QStringLiteral("limpa a imagem");
+        }
+        return QStringLiteral("pinta de %1 a %2 de %3")
+            .arg(Corner(Step.Area.topLeft()), Corner(Step.Area.bottomRight()),
+                 ColourName(Step.Colour));
+    case ChangeRecord::Operation::Text:
+        return QStringLiteral("escreve «%1» em %2").arg(Step.Text, Corner(Step.At));
+    case ChangeRecord::Operation::Fill:
+        return QStringLiteral("preenche a partir de %1 de %2")
+            .arg(Corner(Step.At), ColourName(Step.Colour));
+    }
+    return {};
+}
+
+} // namespace
+
+QString ColourName(QRgb Colour) {
+    switch (Colour & 0xFFFFFF) {
+    case 0xFFFFFF:
+        return QStringLiteral("branco");
+    case 0xFF0000:
+        return QStringLiteral("vermelho");
+    case 0x0000FF:
+        return QStringLiteral("azul");
+    case 0x000000:
+        return QStringLiteral("preto");
+    default:
+        return QStringLiteral("#%1").arg(Colour & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+    }
+}
+
+QString DescribePixel(QPoint Pixel, int PictureHeight, QRgb Colour) {
+    // The program's coordinates count rows upward from the bottom one; the device's downward.
+    return QStringLiteral("X %1  Y %2   coluna %1, linha %3   %4")
+        .arg(Pixel.x())
+        .arg(PictureHeight - 1 - Pixel.y())
+        .arg(Pixel.y())
+        .arg(ColourName(Colour));
+}
+
+QString DescribeStep(const ChangeRecord& Record, int Position, QSize Picture) {
+    const QString Of = QStringLiteral("Passo %1 de %2: ").arg(Position).arg(Record.StepCount());
+    if (Position == 0) {
+        return Of + QStringLiteral("a imagem antes da mudança");
+    }
+    return Of + DescribeOperation(Record.StepAt(Position - 1), Picture);
+}
+
+QString StepsTable(const ChangeRecord& Record, QSize Picture) {
+    QString Table = QStringLiteral("passo\toperação\tX\tY\tcoluna\tlinha\tcor\n");
+    for (int Index = 0; Index < Record.StepCount(); ++Index) {
+        const ChangeRecord::Step Step = Record.StepAt(Index);
+        Table +=
+            QStringList{
+                QString::number(Index + 1),   Operation(Step.What),
+                QString::number(Step.At.x()), QString::number(Picture.height() - 1 - Step.At.y()),
+                QString::number(Step.At.x()), QString::number(Step.At.y()),
+                ColourName(Step.Colour)}
+                .join(QLatin1Char('\t'));
+        Table += QLatin1Char('\n');
+    }
+    return Table;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/ChangeRecord.h"
+
+#include <QPoint>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+
+// What the person reads about the picture's pixels and the steps of its last change, in the
+// program's coordinates (Y counted upward from the bottom row) beside the device's (column and
+// row, counted downward).
+
+// The colours the figures use by their names, any other as #RRGGBB.
+QString ColourName(QRgb Colour);
+
+// "X 160  Y 109   coluna 160, linha 370   branco".
+QString DescribePixel(QPoint Pixel, int PictureHeight, QRgb Colour);
+
+// "Passo 12 de 44: X 21  Y 14 ..."; step 0 is the picture before the change.
+QString DescribeStep(const ChangeRecord& Record, int Position, QSize Picture);
+
+// The steps as tab-separated lines under a header, one step a line, for a spreadsheet.
+QString StepsTable(const ChangeRecord& Record, QSize Picture);
