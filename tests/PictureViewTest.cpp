@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,22 +22,11 @@
 
 namespace {
 
-// The menu the view shows for a right click at a point (what the toolkit makes of the click),
-// open.
 QMenu* OpenMenu(PictureView* View, QPoint At = QPoint(320, 240)) {
-    QContextMenuEvent Click(QContextMenuEvent::Mouse, At, View->mapToGlobal(At));
-    QApplication::sendEvent(View, &Click);
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return RightClickMenu(View, At);
 }
 
-QAction* Item(QMenu* Menu, const QString& Text) {
-    for (QAction* Action : Menu->actions()) {
-        if (Action->text() == Text) {
-            return Action;
-        }
-    }
-    return nullptr;
-}
+QAction* Item(QMenu* Menu, const QString& Text) { return MenuItem(Menu, Text); }
 
 QLabel* Readout(PictureView* View) {
     return View->findChild<QLabel*>(QStringLiteral("figuras-readout"));

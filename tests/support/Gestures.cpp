@@ -4,8 +4,11 @@
 #include "platform/PictureView.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
@@ -104,4 +107,19 @@ void Hover(PictureView* View, QPoint At) {
     QMouseEvent Move(QEvent::MouseMove, QPointF(At), QPointF(View->mapToGlobal(At)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(View, &Move);
+}
+
+QMenu* RightClickMenu(PictureView* View, QPoint At) {
+    QContextMenuEvent Click(QContextMenuEvent::Mouse, At, View->mapToGlobal(At));
+    QApplication::sendEvent(View, &Click);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* MenuItem(QMenu* Menu, const QString& Text) {
+    for (QAction* Action : Menu->actions()) {
+        if (Action->text() == Text) {
+            return Action;
+        }
+    }
+    return nullptr;
 }

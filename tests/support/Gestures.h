@@ -5,6 +5,9 @@
 #include <QPoint>
 
 class PictureView;
+class QAction;
+class QMenu;
+class QString;
 class TComboBox;
 class TControl;
 
@@ -32,3 +35,8 @@ void PickItem(TComboBox* List, int Index);
 void Wheel(PictureView* View, QPoint At, int Notches);
 void Drag(PictureView* View, QPoint From, QPoint To);
 void Hover(PictureView* View, QPoint At);
+
+// The menu the picture's view shows for a right click at a point of it (what the toolkit makes of
+// the click), open; and an item of a menu by its text, or null.
+QMenu* RightClickMenu(PictureView* View, QPoint At);
+QAction* MenuItem(QMenu* Menu, const QString& Text);

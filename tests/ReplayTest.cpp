@@ -1,0 +1,499 @@
+// The last change of the picture seen again step by step, and its steps copied as a table, with
+// the real gestures: the picture's menu, F5 and the replay's keys. The replay only ever shows the
+// picture; it never changes it.
+#include "support/CommandOracle.h"
+#include "support/Gestures.h"
+#include "support/ShownWindow.h"
+#include "support/ViewCheck.h"
+
+#include "platform/Application.h"
+#include "platform/ChangeRecord.h"
+#include "platform/PictureView.h"
+#include "platform/Replay.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Pixels = std::vector<QPoint>;
+
+// The 44 pixel calls of the parallelogram (10, 10, 30, 14, 20), in the order the routine makes
+// them, from the worked example: bottom run, top run, left side, right side.
+Pixels WorkedParallelogram() {
+    Pixels Calls;
+    for (int X = 10; X <= 20; ++X) {
+        Calls.emplace_back(X, 469);
+    }
+    for (int X = 20; X <= 30; ++X) {
+        Calls.emplace_back(X, 465);
+    }
+    const Pixels Side{{10, 469}, {11, 469}, {12, 468}, {13, 468}, {14, 467}, {15, 467},
+                      {16, 467}, {17, 466}, {18, 466}, {19, 465}, {20, 465}};
+    for (const int Shift : {0, 10}) {
+        for (const QPoint& P : Side) {
+            Calls.emplace_back(P.x() + Shift, P.y());
+        }
+    }
+    return Calls;
+}
+
+QString ReadoutText(PictureView* View) {
+    const auto* Label = View->findChild<QLabel*>(QStringLiteral("figuras-readout"));
+    return Label && Label->isVisible() ? Label->text() : QString();
+}
+
+} // namespace
+
+class ReplayTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void nothing_to_replay_before_the_first_change();
+    void the_parallelogram_replays_its_worked_pixels_in_order();
+    void replay_keys_go_to_the_ends_and_escape_ends_it();
+    void the_replay_runs_by_itself_and_ends_on_the_picture();
+    void a_clear_replays_before_the_figure();
+    void a_notice_replays_and_copies_as_one_text_step();
+    void the_rectangle_s_steps_copy_as_its_ten_calls();
+    void a_change_that_changes_nothing_keeps_the_record();
+    void any_command_ends_the_replay_first_data();
+    void any_command_ends_the_replay_first();
+    void zoom_and_pan_work_during_a_replay();
+    void replay_keys_are_left_alone_without_a_replay();
+    void a_change_too_long_to_keep_is_not_offered();
+    void the_pace_fits_ten_seconds_data();
+    void the_pace_fits_ten_seconds();
+
+private:
+    // Sets the figure and the points, and clicks "Desenha".
+    void Draw(int Figure, const FieldTexts& Fields);
+    // Opens the picture's menu with a right click and chooses the item.
+    void Choose(const QString& Item);
+    void Press(Qt::Key Key);
+    // The replay shows exactly Expected, in its own picture and on the screen.
+    void ShowsExactly(const QImage& Expected);
+
+    std::unique_ptr<TForm1> Form;
+    PictureView* View = nullptr;
+};
+
+void ReplayTest::init() {
+    Form = ShowNewWindow();
+    QVERIFY(Form);
+    View = ViewOf(Form->Image1);
+}
+
+void ReplayTest::cleanup() {
+    if (QWidget* Popup = QApplication::activePopupWidget()) {
+        Popup->close();
+    }
+    Form.reset();
+}
+
+void ReplayTest::Draw(int Figure, const FieldTexts& Fields) {
+    if (Form->Figura->GetItemIndex() != Figure) {
+        PickItem(Form->Figura, Figure);
+    }
+    const auto Controls = FieldControls(*Form);
+    for (std::size_t I = 0; I < Controls.size(); ++I) {
+        if (Controls[I]->GetText() != Fields[I]) {
+            TypeInto(Controls[I], Fields[I]);
+        }
+    }
+    ClickButton(Form->Desenha);
+}
+
+void ReplayTest::Choose(const QString& Item) {
+    QMenu* Menu = RightClickMenu(View, QPoint(320, 240));
+    QVERIFY(Menu);
+    QAction* Action = MenuItem(Menu, Item);
+    QVERIFY(Action);
+    QVERIFY(Action->isEnabled());
+    Action->trigger();
+    Menu->close();
+}
+
+// Keys go to the control with the focus, as when the person types anywhere in the window.
+void ReplayTest::Press(Qt::Key Key) { QTest::keyClick(Form->Desenha->Handle(), Key); }
+
+void ReplayTest::ShowsExactly(const QImage& Expected) {
+    QVERIFY(View->Replay());
+    QCOMPARE(View->Replay()->Picture(), Expected);
+    const QString Differences = ViewDifferences(Form->Image1, Expected);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+}
+
+void ReplayTest::nothing_to_replay_before_the_first_change() {
+    QMenu* Menu = RightClickMenu(View, QPoint(320, 240));
+    QVERIFY(Menu);
+    QVERIFY(!MenuItem(Menu, "Rever passo a passo")->isEnabled());
+    QVERIFY(!MenuItem(Menu, "Copiar os passos")->isEnabled());
+    Menu->close();
+    Press(Qt::Key_F5);
+    QVERIFY(!View->Replay());
+}
+
+void ReplayTest::the_parallelogram_replays_its_worked_pixels_in_order() {
+    Draw(0, {"50", "30", "500", "400", "300"}); // something to draw over
+    const QImage Before = Form->Image1->Canvas->Bitmap().copy();
+    Draw(3, {"10", "10", "30", "14", "20"});
+    const QImage After = Form->Image1->Canvas->Bitmap().copy();
+
+    Choose("Rever passo a passo");
+    QCOMPARE(View->Replay()->Steps(), 44);
+    QCOMPARE(View->Replay()->Position(), 0);
+    ShowsExactly(Before);
+    QCOMPARE(ReadoutText(View), QString("Passo 0 de 44: a imagem antes da mudança"));
+
+    // Paused, one step at a time: the picture before, plus the first k pixels of the example.
+    Press(Qt::Key_Space);
+    QVERIFY(View->Replay()->Paused());
+    const Pixels Calls = WorkedParallelogram();
+    std::vector<QImage> States{Before};
+    for (std::size_t K = 1; K <= Calls.size(); ++K) {
+        Press(Qt::Key_Right);
+        QCOMPARE(View->Replay()->Position(), static_cast<int>(K));
+        QImage Expected = States.back();
+        Expected.setPixel(Calls[K - 1], 0xFF0000FF);
+        ShowsExactly(Expected);
+        States.push_back(Expected);
+        // The step is marked on the screen, and read out.
+        QVERIFY(!View->MarkerBounds().isEmpty());
+        const QPoint Pixel = Calls[K - 1];
+        QCOMPARE(ReadoutText(View),
+                 QString("Passo %1 de 44: X %2  Y %3   coluna %2, linha %4   azul")
+                     .arg(K)
+                     .arg(Pixel.x())
+                     .arg(479 - Pixel.y())
+                     .arg(Pixel.y()));
+    }
+    QCOMPARE(States.back(), After);
+    const QImage Screen = View->grab().toImage();
+    QCOMPARE(Screen.pixel(View->MarkerBounds().topLeft()), PictureView::MarkerColour);
+    QCOMPARE(ReadoutText(View),
+             QString("Passo 44 de 44: X 30  Y 14   coluna 30, linha 465   azul"));
+
+    // Back again, each state as it was, down to the picture before the change.
+    Press(Qt::Key_Right); // past the end stays at the end
+    QCOMPARE(View->Replay()->Position(), 44);
+    for (int K = 43; K >= 0; --K) {
+        Press(Qt::Key_Left);
+        ShowsExactly(States[static_cast<std::size_t>(K)]);
+    }
+    Press(Qt::Key_Left);
+    QCOMPARE(View->Replay()->Position(), 0);
+    QCOMPARE(Form->Image1->Canvas->Bitmap(), After);
+}
+
+void ReplayTest::replay_keys_go_to_the_ends_and_escape_ends_it() {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    const QImage After = Form->Image1->Canvas->Bitmap().copy();
+    Press(Qt::Key_F5); // from anywhere in the window
+    QVERIFY(View->Replay());
+    Press(Qt::Key_Space);
+    Press(Qt::Key_End);
+    QCOMPARE(View->Replay()->Position(), 44);
+    ShowsExactly(After);
+    Press(Qt::Key_Home);
+    QCOMPARE(View->Replay()->Position(), 1);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    QCOMPARE(View->Replay()->Position(), 3);
+    // F5 again starts over.
+    Press(Qt::Key_F5);
+    QCOMPARE(View->Replay()->Position(), 0);
+    QVERIFY(!View->Replay()->Paused());
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Escape);
+    QVERIFY(!View->Replay());
+    const QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    QCOMPARE(Form->Image1->Canvas->Bitmap(), After);
+}
+
+void ReplayTest::the_replay_runs_by_itself_and_ends_on_the_picture() {
+    Draw(0, {"0", "0", "1", "1", "50"});
+    const QImage After = Form->Image1->Canvas->Bitmap().copy();
+    Choose("Rever passo a passo");
+    // Ten steps at ten a second, the last shown for its while too: a little over a second.
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay() && View->Replay()->Position() >= 5, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!View->Replay(), 5000);
+    const QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    QCOMPARE(Form->Image1->Canvas->Bitmap(), After);
+}
+
+void ReplayTest::a_clear_replays_before_the_figure() {
+    Draw(0, {"50", "30", "500", "400", "300"});
+    const QImage Before = Form->Image1->Canvas->Bitmap().copy();
+    ClickOption(Form->RadioButton2); // "Apaga Imagem"
+    Draw(3, {"10", "10", "30", "14", "20"});
+    const QImage After = Form->Image1->Canvas->Bitmap().copy();
+
+    Choose("Rever passo a passo");
+    Press(Qt::Key_Space);
+    QCOMPARE(View->Replay()->Steps(), 45);
+    ShowsExactly(Before);
+    Press(Qt::Key_Right);
+    QImage White(Before.size(), QImage::Format_RGB32);
+    White.fill(Qt::white);
+    ShowsExactly(White);
+    QCOMPARE(ReadoutText(View), QString("Passo 1 de 45: limpa a imagem"));
+    QVERIFY(View->MarkerBounds().isEmpty()); // the whole picture changed
+    Press(Qt::Key_Right);
+    QCOMPARE(ReadoutText(View), QString("Passo 2 de 45: X 10  Y 10   coluna 10, linha 469   azul"));
+    Press(Qt::Key_End);
+    ShowsExactly(After);
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Left);
+    ShowsExactly(Before);
+
+    Choose("Copiar os passos");
+    const QStringList Lines = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(Lines.size(), 47); // the header, 45 steps and the end of the last line
+    QCOMPARE(Lines[1], QString("1\tlimpa\t0\t479\t0\t0\tbranco"));
+    QCOMPARE(Lines[2], QString("2\tpixel\t10\t10\t10\t469\tazul"));
+}
+
+void ReplayTest::a_notice_replays_and_copies_as_one_text_step() {
+    Draw(0, {"0", "0", "1", "1", "50"});
+    const QImage Before = Form->Image1->Canvas->Bitmap().copy();
+    Draw(1, {"0", "0", "10", "10", "50"}); // the triangle: a notice
+    const QImage After = Form->Image1->Canvas->Bitmap().copy();
+
+    Choose("Rever passo a passo");
+    Press(Qt::Key_Space);
+    QCOMPARE(View->Replay()->Steps(), 1);
+    ShowsExactly(Before);
+    Press(Qt::Key_Right);
+    ShowsExactly(After);
+    QCOMPARE(ReadoutText(View),
+             QString("Passo 1 de 1: escreve «Não Implementado!!!...» em (230, 130)"));
+    QVERIFY(!View->MarkerBounds().isEmpty());
+    Press(Qt::Key_Left);
+    ShowsExactly(Before);
+
+    Choose("Copiar os passos");
+    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(),
+             QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\n"
+                        "1\ttexto\t230\t349\t230\t130\tpreto\n"));
+}
+
+void ReplayTest::the_rectangle_s_steps_copy_as_its_ten_calls() {
+    Draw(0, {"0", "0", "1", "1", "50"});
+    Choose("Copiar os passos");
+    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(),
+             QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\n"
+                        "1\tpixel\t0\t0\t0\t479\tvermelho\n"
+                        "2\tpixel\t1\t0\t1\t479\tvermelho\n"
+                        "3\tpixel\t0\t1\t0\t478\tvermelho\n"
+                        "4\tpixel\t1\t1\t1\t478\tvermelho\n"
+                        "5\tpixel\t0\t1\t0\t478\tvermelho\n"
+                        "6\tpixel\t0\t0\t0\t479\tvermelho\n"
+                        "7\tpixel\t1\t1\t1\t478\tvermelho\n"
+                        "8\tpixel\t1\t0\t1\t479\tvermelho\n"
+                        "9\tpixel\t0\t0\t0\t479\tpreto\n"
+                        "10\tpixel\t1\t1\t1\t478\tpreto\n"));
+}
+
+void ReplayTest::a_change_that_changes_nothing_keeps_the_record() {
+    Draw(0, {"0", "0", "1", "1", "50"});
+    Choose("Copiar os passos");
+    const QString Steps = QGuiApplication::clipboard()->text();
+    const std::uint64_t Serial = Form->Image1->Canvas->LastChange()->Serial();
+
+    // Under "Desenha por Cima": points that are rejected, and a text that is not a number.
+    Draw(0, {"700", "0", "1", "1", "50"});
+    QCOMPARE(Form->Mensagem->GetText(), ErroNosPontos);
+    {
+        CollectedErrors Errors;
+        Draw(0, {"abc", "0", "1", "1", "50"});
+        QCOMPARE(Errors.Messages.size(), 1);
+    }
+    // A figure chosen and the style changed back and forth draw nothing either.
+    PickItem(Form->Figura, 3);
+    ClickOption(Form->RadioButton2);
+    ClickOption(Form->RadioButton1);
+
+    QVERIFY(Form->Image1->Canvas->LastChange());
+    QCOMPARE(Form->Image1->Canvas->LastChange()->Serial(), Serial);
+    QGuiApplication::clipboard()->clear();
+    Choose("Copiar os passos");
+    QCOMPARE(QGuiApplication::clipboard()->text(), Steps);
+}
+
+void ReplayTest::any_command_ends_the_replay_first_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("Desenha") << 0;
+    QTest::newRow("Enter in a field") << 1;
+    QTest::newRow("the clear button") << 2;
+    QTest::newRow("a figure chosen") << 3;
+    QTest::newRow("the style changed") << 4;
+}
+
+void ReplayTest::any_command_ends_the_replay_first() {
+    QFETCH(int, command);
+    Draw(3, {"10", "10", "30", "14", "20"});
+    TypeInto(Form->EdX1, "12"); // the next command's points
+    Choose("Rever passo a passo");
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Right);
+    QVERIFY(View->Replay());
+    Form->Image1->Handle()->repaint();
+    const int Paints = Form->Image1->PaintCount();
+
+    switch (command) {
+    case 0:
+        ClickButton(Form->Desenha);
+        break;
+    case 1:
+        PressEnter(Form->EdX1);
+        break;
+    case 2:
+        ClickButton(Form->BitBtn1);
+        break;
+    case 3:
+        PickItem(Form->Figura, 0);
+        break;
+    case 4:
+        ClickOption(Form->RadioButton2);
+        break;
+    }
+    QVERIFY(!View->Replay());
+    // The command acted as ever, and the picture is painted once for it.
+    if (command <= 1) {
+        QCOMPARE(Form->Mensagem->GetText(), Desenhada);
+        QCOMPARE(Form->Image1->Canvas->LastChange()->StepCount(), 40); // from column 12 now
+    }
+    QTRY_VERIFY(Form->Image1->PaintCount() > Paints);
+    QTest::qWait(50);
+    QCOMPARE(Form->Image1->PaintCount(), Paints + 1);
+    const QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+}
+
+void ReplayTest::zoom_and_pan_work_during_a_replay() {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    Wheel(View, QPoint(15, 467), 3); // 8x, about the parallelogram
+    QCOMPARE(View->Factor(), 8);
+    const Pixels Calls = WorkedParallelogram();
+    QImage Expected(Form->Image1->Canvas->Bitmap().size(), QImage::Format_RGB32);
+    Expected.fill(Qt::white);
+    for (std::size_t K = 0; K < 12; ++K) {
+        Press(Qt::Key_Right);
+        Expected.setPixel(Calls[K], 0xFF0000FF);
+    }
+    ShowsExactly(Expected);
+    // At 8x the marker outlines the cell: white right by it, then the marker's colour.
+    const QRect Cell(Calls[11].x() * 8 - View->Origin().x(), Calls[11].y() * 8 - View->Origin().y(),
+                     8, 8);
+    const QImage Screen = View->grab().toImage();
+    QCOMPARE(Screen.pixel(Cell.left() - 1, Cell.center().y()), qRgb(255, 255, 255));
+    QCOMPARE(Screen.pixel(Cell.left() - 2, Cell.center().y()), PictureView::MarkerColour);
+    QCOMPARE(Screen.pixel(Cell.center()), qRgb(0, 0, 255)); // its own colour still shows
+
+    Drag(View, QPoint(300, 200), QPoint(250, 150));
+    ShowsExactly(Expected);
+    Press(Qt::Key_Left);
+    Expected.setPixel(Calls[11], 0xFFFFFFFF);
+    ShowsExactly(Expected);
+    QCOMPARE(View->Replay()->Position(), 11);
+}
+
+void ReplayTest::replay_keys_are_left_alone_without_a_replay() {
+    auto* Field = static_cast<QLineEdit*>(Form->EdX1->Handle());
+    TypeInto(Form->EdX1, "123");
+    QTest::keyClick(Field, Qt::Key_Home);
+    QCOMPARE(Field->cursorPosition(), 0);
+    QTest::keyClick(Field, Qt::Key_Right);
+    QCOMPARE(Field->cursorPosition(), 1);
+    QTest::keyClick(Field, Qt::Key_End);
+    QCOMPARE(Field->cursorPosition(), 3);
+    // Space on the focused button presses it, as ever.
+    Form->Desenha->Handle()->setFocus();
+    QTest::keyClick(Form->Desenha->Handle(), Qt::Key_Space);
+    QCOMPARE(Form->Mensagem->GetText(), RectanguloDesenhado);
+
+    // While a replay runs they are the replay's: the field keeps its cursor.
+    Press(Qt::Key_F5);
+    QVERIFY(View->Replay());
+    QTest::keyClick(Field, Qt::Key_Home);
+    QCOMPARE(Field->cursorPosition(), 3);
+    QCOMPARE(View->Replay()->Position(), 1);
+}
+
+void ReplayTest::a_change_too_long_to_keep_is_not_offered() {
+    Draw(0, {"0", "0", "1", "1", "50"});
+    TCanvas* Canvas = Form->Image1->Canvas;
+    // An event that sets more pixels than the record keeps: that change cannot be shown again,
+    // and the one before is no longer the last.
+    CallEventHandler(
+        [Canvas](TObject*) {
+            for (int I = 0; I < static_cast<int>(ChangeRecord::Capacity) + 10; ++I) {
+                Canvas->SetPixel(I % 640, I / 640, clBlue);
+            }
+        },
+        nullptr);
+    QVERIFY(!Canvas->LastChange());
+    QMenu* Menu = RightClickMenu(View, QPoint(320, 240));
+    QVERIFY(!MenuItem(Menu, "Rever passo a passo")->isEnabled());
+    QVERIFY(!MenuItem(Menu, "Copiar os passos")->isEnabled());
+    Menu->close();
+    Press(Qt::Key_F5);
+    QVERIFY(!View->Replay());
+    // The next change is kept again.
+    Draw(0, {"0", "0", "1", "1", "50"});
+    QCOMPARE(Canvas->LastChange()->StepCount(), 10);
+}
+
+void ReplayTest::the_pace_fits_ten_seconds_data() {
+    QTest::addColumn<int>("steps");
+    QTest::newRow("the smallest rectangle") << 10;
+    QTest::newRow("the worked parallelogram") << 44;
+    QTest::newRow("ten seconds at ten a second") << 99;
+    QTest::newRow("the largest rectangle") << 2242;
+    QTest::newRow("the most kept") << static_cast<int>(ChangeRecord::Capacity);
+}
+
+void ReplayTest::the_pace_fits_ten_seconds() {
+    QFETCH(int, steps);
+    // Step 0 first, then a step at a time, never faster than ten a second for a small change.
+    QCOMPARE(PictureReplay::StepsDue(0, steps), 0);
+    if (steps < 100) {
+        QCOMPARE(PictureReplay::StepsDue(99, steps), 0);
+        QCOMPARE(PictureReplay::StepsDue(100, steps), 1);
+        QCOMPARE(PictureReplay::StepsDue(100 * steps, steps), steps);
+    }
+    // The steps come in order, and the end, after the last step's while, within ten seconds.
+    const std::int64_t Whole = std::min<std::int64_t>(10000, 100 * (std::int64_t{steps} + 1));
+    int Last = 0;
+    for (std::int64_t Milliseconds = 0; Milliseconds <= Whole; ++Milliseconds) {
+        const int Due = PictureReplay::StepsDue(Milliseconds, steps);
+        QVERIFY(Due >= Last);
+        Last = Due;
+    }
+    QVERIFY(PictureReplay::StepsDue(Whole - 1, steps) <= steps);
+    QCOMPARE(Last, steps + 1);
+}
+
+QTEST_MAIN(ReplayTest)
+#include "ReplayTest.moc"
