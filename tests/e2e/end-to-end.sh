@@ -119,6 +119,70 @@ expect_magnified 10-zoomed-4x 4 $((3 * 160)) $((3 * 370)) parallelogram 120 30 5
 xdotool key ctrl+0
 expect_picture 11-real-size-again parallelogram 120 30 500 400 300
 
+# Seeing the last command again: the picture's menu opened with the right button over the
+# picture, "Rever passo a passo" chosen with the keys (the last item but one), the replay paused
+# at once with Space and sent to its first step with Home. Each state is compared with what it
+# must be, all but the readout, which now reads the step, and the step's marker.
+expect_replayed() { # step name marker-column marker-row [pixel-column pixel-row] figures...
+    local step=$1 name=$2 mx=$3 my=$4
+    shift 4
+    local pixel=()
+    if [ "${1:-}" = pixel ]; then pixel=(-fill '#0000FF' -draw "point $2,$3"); shift 3; fi
+    draw_expected "$step" "$@"
+    [ ${#pixel[@]} -eq 0 ] || convert "$work/expected.png" "${pixel[@]}" "$work/expected.png"
+    local differing='' mask=()
+    for _ in $(seq 50); do
+        import -window root "$work/screen.png"
+        convert "$work/screen.png" -crop "640x480+$((X + 228))+$((Y + 6))" +repage "$work/picture.png"
+        # The readout's box, its frame included, and the marker around the step's pixel.
+        local box
+        box=$(convert "$work/picture.png" -fill black +opaque '#FFFFE1' -format '%@' info:)
+        local w=${box%%x*} rest=${box#*x}
+        local h=${rest%%+*} bx=${rest#*+}
+        local by=${bx#*+}
+        bx=${bx%%+*}
+        mask=(-fill black -draw "rectangle $((bx - 1)),$((by - 1)) $((bx + w)),$((by + h))")
+        if [ "$mx" != - ]; then
+            mask+=(-draw "rectangle $((mx - 6)),$((my - 6)) $((mx + 6)),$((my + 6))")
+        fi
+        convert "$work/picture.png" "${mask[@]}" "$work/masked-screen.png"
+        convert "$work/expected.png" "${mask[@]}" "$work/masked-expected.png"
+        differing=$(compare -metric AE "$work/masked-screen.png" "$work/masked-expected.png" null: \
+            2>&1 || true)
+        if [ "$differing" = 0 ] && [ "$w" -gt 100 ]; then
+            cp "$work/screen.png" "$shots/$name.png"
+            echo "ok: $step"
+            return 0
+        fi
+        sleep 0.1
+    done
+    cp "$work/screen.png" "$shots/$name-FAILED.png"
+    fail "$step: the replay does not show what it must (${differing:-no readout} pixels differ)"
+}
+marker_shows() { # step
+    local magenta
+    magenta=$(convert "$work/picture.png" -fill black +opaque '#FF00FF' -fill white \
+        -opaque '#FF00FF' -format '%[fx:mean*w*h]' info:)
+    [ "${magenta%.*}" -gt 20 ] || fail "$1: the step's pixel is not marked ($magenta pixels)"
+}
+xdotool mousemove $(at $((228 + 320)) $((6 + 240)))
+sleep 0.2
+xdotool click 3
+sleep 0.5
+xdotool key Up Up Return
+xdotool key space Home
+expect_replayed 12-replay-the-clear 12-replay-the-clear - -
+xdotool key Right
+expect_replayed 13-replay-the-first-pixel 13-replay-the-first-pixel 120 449 pixel 120 449
+marker_shows 13-replay-the-first-pixel
+xdotool key End
+expect_replayed 14-replay-the-last-step 14-replay-the-last-step 500 80 \
+    parallelogram 120 30 500 400 300
+marker_shows 14-replay-the-last-step
+field_x1 # the pointer leaves the picture; a click in a field is not a command
+xdotool key Escape
+expect_picture 15-replay-ended parallelogram 120 30 500 400 300
+
 "$send_close" "$window" || fail "could not ask the window to close"
 for _ in $(seq 100); do kill -0 "$figuras_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$figuras_pid" 2>/dev/null && fail "the program did not end when its window was closed"
