@@ -2,6 +2,7 @@
 #include "Statistics.h"
 
 #include "platform/Application.h"
+#include "platform/ChangeRecord.h"
 #include "support/CommandOracle.h"
 #include "support/Gestures.h"
 #include "support/ShownWindow.h"
@@ -128,9 +129,34 @@ void PaintsPerCommand(benchmark::State& State, const Command& C) {
     State.counters["paints"] = benchmark::Counter(Paints, benchmark::Counter::kAvgIterations);
 }
 
+// What the record of the last command holds in memory (its room for steps and the areas it
+// kept), after the command has run over its own drawing: under "Apaga Imagem" the clear keeps the
+// picture it cleared.
+void RecordMemory(benchmark::State& State, const Command& C) {
+    const auto Form = WindowFor(State, C);
+    if (!Form) {
+        return;
+    }
+    for (auto _ : State) {
+        CallEventHandler(Form->Desenha->OnClick, Form->Desenha);
+    }
+    const ChangeRecord* Record = Form->Image1->Canvas->LastChange();
+    if (!Record) {
+        State.SkipWithError("the command left no record");
+        return;
+    }
+    State.counters["record_KiB"] = static_cast<double>(Record->Bytes()) / 1024;
+    State.counters["steps"] = Record->StepCount();
+}
+
 } // namespace
 
 void RegisterCommandBenchmarks(const RunLength& Length) {
+    for (const Command& C : {LargestRectangle, LargestParallelogram, ClearedParallelogram}) {
+        benchmark::RegisterBenchmark(("RecordMemory/" + std::string(C.Name)).c_str(), RecordMemory,
+                                     C)
+            ->Iterations(2);
+    }
     for (const Command& C : {LargestRectangle, LargestParallelogram}) {
         for (const auto& [Kind, Function] :
              {std::pair{"DesenhaClick/", &DesenhaClick}, {"RawStores/", &RawStores}}) {
