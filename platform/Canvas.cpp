@@ -61,7 +61,9 @@ void TCanvas::TakeBits() {
     Bits_ = Bitmap_->isNull() ? &NoPixel_ : reinterpret_cast<std::uint32_t*>(Bitmap_->bits());
 }
 
-bool TCanvas::RecordsAreas() const { return Record_ && NextSlot() < ChangeRecord::Capacity; }
+bool TCanvas::RecordsAreas() const {
+    return Record_ && NextSlot() - Record_->OpenStart() < ChangeRecord::Capacity;
+}
 
 TColor TCanvas::GetPixel(int X, int Y) const {
     if (X < 0 || X >= Width() || Y < 0 || Y >= Height()) {
@@ -246,7 +248,8 @@ void TCanvas::RecordChanges() { Records_ = ChangeRecord::CanRecord(*Bitmap_); }
 
 const ChangeRecord* TCanvas::LastChange() const {
     // Once the next change has taken a slot, the last one is no longer whole.
-    return Record_ && Record_->StepCount() > 0 && NextSlot() == 0 ? Record_.get() : nullptr;
+    return Record_ && Record_->StepCount() > 0 && NextSlot() == Record_->OpenStart() ? Record_.get()
+                                                                                     : nullptr;
 }
 
 void TCanvas::EventBegins() {
@@ -264,10 +267,9 @@ void TCanvas::EventBegins() {
 
 void TCanvas::PrepareForEvent() {
     if (Records_ && !Record_) {
-        Record_ = std::make_unique<ChangeRecord>(*Bitmap_);
+        Record_ = std::make_unique<ChangeRecord>(*Bitmap_, NextSlot());
         Steps_ = Record_->Room();
         SlotMask_ = ChangeRecord::SlotMask;
-        SlotBase_ = PixelCalls_;
     }
 }
 
@@ -287,7 +289,6 @@ void TCanvas::ReportIfChanged() {
     Drawn_ = false;
     if (Record_) {
         Record_->Seal(NextSlot(), InsideCalls - ReportedInsideCalls_);
-        SlotBase_ = PixelCalls_;
     }
     ReportedInsideCalls_ = InsideCalls;
     if (OnChange_) {

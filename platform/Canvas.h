@@ -34,24 +34,23 @@ public:
     // Exactly that one pixel takes the colour; a point outside the picture is ignored. A figure
     // calls this once per pixel, so it does no more than that: it reads the canvas's state
     // whatever the point, which lets a figure's loop keep that state in registers, and the calls
-    // it counts are what tells that the picture changed. The pixel also goes into the record, in
-    // the slot its call's number gives (without a record, always the same one). Every call
-    // stores in the same way, a point outside writing the first pixel back as it was: stores
-    // made on one path only would keep the compiler from holding the counts in registers.
+    // it counts are what tells that the picture changed. Each call also goes into the record, in
+    // the slot its number gives (round the record's room; without a record, always the same
+    // one), so that the count is all a figure's loop carries from one call to the next.
     void SetPixel(int X, int Y, TColor Color) {
         std::uint32_t* const Bits = Bits_;
         const std::size_t Stride = Stride_, Width = Width_, Height = Height_;
         PixelStep* const Steps = Steps_;
-        const std::uint64_t SlotMask = SlotMask_;
-        const std::uint64_t Slot = PixelCalls_++ - SlotBase_;
+        const std::uint64_t Slot = (PixelCalls_++ + OtherSlots_) & SlotMask_;
         const std::size_t Col = static_cast<unsigned>(X), Row = static_cast<unsigned>(Y);
-        const std::size_t Outside = (Col >= Width) | (Row >= Height);
-        const std::size_t At = Outside ? 0 : Row * Stride + Col;
-        const std::uint32_t Had = Bits[At];
-        Steps[Slot & SlotMask] = PixelStep{static_cast<std::uint32_t>(At)} | PixelStep{Had} << 32;
-        Bits[At] = Outside ? Had : ToPicturePixel(Color);
-        OutsidePixelCalls_ += Outside;
-        SlotBase_ += Outside; // a call that changes nothing takes no slot
+        if (Col < Width && Row < Height) {
+            const std::size_t At = Row * Stride + Col;
+            Steps[Slot] = MakePixelStep(static_cast<std::uint32_t>(At), Bits[At]);
+            Bits[At] = ToPicturePixel(Color);
+        } else {
+            ++OutsidePixelCalls_;
+            Steps[Slot] = NoChange;
+        }
     }
     // The pixel's colour; a point outside the picture reads as white.
     TColor GetPixel(int X, int Y) const;
@@ -108,10 +107,10 @@ private:
     void ReportIfChanged();
     void PrepareForEvent();
     void TakeBits();
-    // The slot of the next step of the event going on.
-    std::uint64_t NextSlot() const { return PixelCalls_ - SlotBase_; }
+    // The number of the next step's slot.
+    std::uint64_t NextSlot() const { return PixelCalls_ + OtherSlots_; }
     // That slot, for a step that is not a pixel.
-    std::uint64_t TakeSlot() { return PixelCalls_ - SlotBase_--; }
+    std::uint64_t TakeSlot() { return PixelCalls_ + OtherSlots_++; }
     // Where an area is about to change: whether what it holds is to be kept.
     bool RecordsAreas() const;
 
@@ -131,14 +130,16 @@ private:
     bool Drawn_ = false;
     std::function<void()> OnChange_;
     std::function<void()> OnEventBegins_;
-    // The record and its room: the steps of the event going on are numbered from SlotBase_ up,
-    // in the order of the calls, and go round the room; with no record, all go to NoStep_.
+    // The record and its room: steps are numbered by the pixel calls and the other steps
+    // before them, and go round the room; with no record, all go to NoStep_. A call outside the
+    // picture leaves a step that changes nothing.
+    static constexpr PixelStep NoChange = MakePixelStep(NoPixelOffset, 0);
     bool Records_ = false;
     std::unique_ptr<ChangeRecord> Record_;
     PixelStep NoStep_ = 0;
     PixelStep* Steps_ = &NoStep_;
     std::uint64_t SlotMask_ = 0;
-    std::uint64_t SlotBase_ = 0;
+    std::uint64_t OtherSlots_ = 0;
     // What an empty picture's first pixel is.
     std::uint32_t NoPixel_ = 0;
 };

@@ -35,12 +35,20 @@ std::size_t StrideOf(const QImage& Picture) {
 
 bool ChangeRecord::CanRecord(const QImage& Picture) {
     return !Picture.isNull() && Picture.format() == QImage::Format_RGB32 &&
-           StrideOf(Picture) <= (AreaMark - 1) / static_cast<std::size_t>(Picture.height());
+           StrideOf(Picture) <= NoPixelOffset / static_cast<std::size_t>(Picture.height());
 }
 
-ChangeRecord::ChangeRecord(const QImage& Picture)
+ChangeRecord::ChangeRecord(const QImage& Picture, std::uint64_t FirstSlot)
     : Picture_(Picture), Stride_(StrideOf(Picture)),
-      Steps_(std::make_unique_for_overwrite<PixelStep[]>(Capacity)) {}
+      Steps_(std::make_unique_for_overwrite<PixelStep[]>(Capacity)), OpenStart_(FirstSlot) {}
+
+PixelStep& ChangeRecord::Sealed(std::size_t Index) const {
+    return Steps_[(SealedStart_ + Index) & SlotMask];
+}
+
+PixelStep& ChangeRecord::Open(std::size_t Index) const {
+    return Steps_[(OpenStart_ + Index) & SlotMask];
+}
 
 int ChangeRecord::StepCount() const { return static_cast<int>(Sealed_); }
 
@@ -60,8 +68,8 @@ const std::vector<QRgb>& ChangeRecord::Afters() const {
         QImage Going = Picture_.copy();
         Afters_.assign(Sealed_, 0);
         for (std::size_t Index = Sealed_; Index-- > 0;) {
-            const PixelStep Pixel = Steps_[Index];
-            if (OffsetOf(Pixel) == AreaMark) {
+            const PixelStep Pixel = Sealed(Index);
+            if (OffsetOf(Pixel) == AreaOffset) {
                 const AreaStep& Area = Areas_[BeforeOf(Pixel)];
                 Area.Before.PutInto(Going, Area.Shown.Area);
             } else {
@@ -76,8 +84,8 @@ const std::vector<QRgb>& ChangeRecord::Afters() const {
 }
 
 ChangeRecord::Step ChangeRecord::StepAt(int Index) const {
-    const PixelStep Pixel = Steps_[static_cast<std::size_t>(Index)];
-    if (OffsetOf(Pixel) == AreaMark) {
+    const PixelStep Pixel = Sealed(static_cast<std::size_t>(Index));
+    if (OffsetOf(Pixel) == AreaOffset) {
         return Areas_[BeforeOf(Pixel)].Shown;
     }
     const QPoint At = PlaceOf(OffsetOf(Pixel));
@@ -89,8 +97,8 @@ ChangeRecord::Step ChangeRecord::StepAt(int Index) const {
 }
 
 void ChangeRecord::Undo(QImage& Picture, int Index) const {
-    const PixelStep Pixel = Steps_[static_cast<std::size_t>(Index)];
-    if (OffsetOf(Pixel) == AreaMark) {
+    const PixelStep Pixel = Sealed(static_cast<std::size_t>(Index));
+    if (OffsetOf(Pixel) == AreaOffset) {
         const AreaStep& Area = Areas_[BeforeOf(Pixel)];
         Area.Before.PutInto(Picture, Area.Shown.Area);
     } else {
@@ -99,8 +107,8 @@ void ChangeRecord::Undo(QImage& Picture, int Index) const {
 }
 
 void ChangeRecord::Redo(QImage& Picture, int Index) const {
-    const PixelStep Pixel = Steps_[static_cast<std::size_t>(Index)];
-    if (OffsetOf(Pixel) == AreaMark) {
+    const PixelStep Pixel = Sealed(static_cast<std::size_t>(Index));
+    if (OffsetOf(Pixel) == AreaOffset) {
         const AreaStep& Area = Areas_[BeforeOf(Pixel)];
         Area.After.PutInto(Picture, Area.Shown.Area);
     } else {
@@ -120,25 +128,45 @@ std::size_t ChangeRecord::Bytes() const {
 }
 
 void ChangeRecord::AddArea(std::uint64_t Slot, Step Shown, AreaPixels Before, AreaPixels After) {
-    if (Slot >= Capacity) {
+    if (Slot - OpenStart_ >= Capacity) {
         return; // no room: the event's change is not kept, as its count of slots tells
     }
     if (!AreasOpen_) {
         Areas_.clear();
         AreasOpen_ = true;
     }
-    Steps_[Slot] = PixelStep{AreaMark} | PixelStep{Areas_.size()} << 32;
+    Steps_[Slot & SlotMask] = MakePixelStep(AreaOffset, static_cast<std::uint32_t>(Areas_.size()));
     Areas_.push_back({std::move(Shown), std::move(Before), std::move(After)});
     ++AreasSinceSeal_;
 }
 
-void ChangeRecord::Seal(std::uint64_t SlotsUsed, std::uint64_t PixelsSet) {
-    if (SlotsUsed == 0 && PixelsSet == 0) {
+void ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
+    const std::uint64_t Used = EndSlot - OpenStart_;
+    if (Used == 0) {
+        return; // nothing changed: the last change stays the last one
+    }
+    // Pixels set before the record began have no step: that change is not whole.
+    const bool Missed = AreasSinceSeal_ + PixelsSet > Used;
+    // The calls outside the picture changed nothing and are not steps; each took a slot.
+    const std::uint64_t Outside = Missed ? 0 : Used - AreasSinceSeal_ - PixelsSet;
+    if (Outside == Used) {
+        OpenStart_ = EndSlot;
         return; // nothing changed: the last change stays the last one
     }
     // Every pixel set and every area has its step, or the change is not kept at all.
-    const bool Whole = SlotsUsed <= Capacity && SlotsUsed - AreasSinceSeal_ == PixelsSet;
-    Sealed_ = Whole ? static_cast<std::size_t>(SlotsUsed) : 0;
+    const bool Whole = !Missed && Used <= Capacity;
+    std::size_t Kept = Used;
+    if (Whole && Outside > 0) {
+        Kept = 0;
+        for (std::size_t Index = 0; Index < Used; ++Index) {
+            if (const PixelStep Pixel = Open(Index); OffsetOf(Pixel) != NoPixelOffset) {
+                Open(Kept++) = Pixel;
+            }
+        }
+    }
+    Sealed_ = Whole ? Kept : 0;
+    SealedStart_ = OpenStart_;
+    OpenStart_ = EndSlot;
     if (!Whole || !AreasOpen_) {
         Areas_.clear();
     }

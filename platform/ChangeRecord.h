@@ -47,8 +47,9 @@ public:
 
     // For a picture whose pixel offsets fit a step.
     static bool CanRecord(const QImage& Picture);
-    // The record of the changes of Picture, which it reads for the colours the pixels took.
-    explicit ChangeRecord(const QImage& Picture);
+    // The record of the changes of Picture, which it reads for the colours the pixels took; the
+    // first change's first step takes slot FirstSlot.
+    ChangeRecord(const QImage& Picture, std::uint64_t FirstSlot);
     ChangeRecord(const ChangeRecord&) = delete;
     ChangeRecord& operator=(const ChangeRecord&) = delete;
 
@@ -69,11 +70,13 @@ public:
     // room), the pixel steps written there by the canvas itself.
     PixelStep* Room() { return Steps_.get(); }
     static constexpr std::uint64_t SlotMask = Capacity - 1;
+    // The slot of the first step of the event going on.
+    std::uint64_t OpenStart() const { return OpenStart_; }
     // An operation that changed an area, in the slot after the steps so far.
     void AddArea(std::uint64_t Slot, Step Shown, AreaPixels Before, AreaPixels After);
-    // The event ended, having taken SlotsUsed slots and set PixelsSet pixels: its change becomes
-    // the last one unless it made none.
-    void Seal(std::uint64_t SlotsUsed, std::uint64_t PixelsSet);
+    // The event ended, its next slot EndSlot, having set PixelsSet pixels: its change becomes the
+    // last one unless it made none.
+    void Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet);
 
 private:
     struct AreaStep {
@@ -81,14 +84,11 @@ private:
         AreaPixels Before;
         AreaPixels After;
     };
-    // A step that is one of the areas: its offset is this, its pixel before the area's index.
-    static constexpr std::uint32_t AreaMark = 0xFFFFFFFFu;
-    static std::uint32_t OffsetOf(PixelStep Pixel) { return static_cast<std::uint32_t>(Pixel); }
-    static std::uint32_t BeforeOf(PixelStep Pixel) {
-        return static_cast<std::uint32_t>(Pixel >> 32);
-    }
     QPoint PlaceOf(std::uint32_t Offset) const;
     QRgb& PixelOf(QImage& Image, std::uint32_t Offset) const;
+    // The step Index of the last change, or of the event going on.
+    PixelStep& Sealed(std::size_t Index) const;
+    PixelStep& Open(std::size_t Index) const;
     // The colour each pixel step gave its pixel, found on first need by taking the change back
     // from the picture as it now is.
     const std::vector<QRgb>& Afters() const;
@@ -103,5 +103,7 @@ private:
     bool AreasOpen_ = false;
     std::size_t AreasSinceSeal_ = 0;
     std::size_t Sealed_ = 0;
+    std::uint64_t SealedStart_ = 0;
+    std::uint64_t OpenStart_;
     std::uint64_t Serial_ = 0;
 };

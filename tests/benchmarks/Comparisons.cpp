@@ -18,11 +18,11 @@ struct Comparison {
 };
 
 constexpr Comparison Comparisons[] = {
-    {"SetPixel, per call", "SetPixel", "RawStore", "", 2.0},
+    {"SetPixel, per call, with its record", "SetPixel", "RawStore", "", 2.5},
     {"DesenhaClick, largest rectangle", "DesenhaClick/largest rectangle",
-     "RawStores/largest rectangle", "", 0},
+     "RawStores/largest rectangle", "", 6.0},
     {"DesenhaClick, largest parallelogram", "DesenhaClick/largest parallelogram",
-     "RawStores/largest parallelogram", "", 0},
+     "RawStores/largest parallelogram", "", 6.0},
     {"start-up to the first painted frame", "StartUp/figuras", "StartUp/bare dialog", "", 1.3},
     {"resident memory at the first frame", "StartUp/figuras", "StartUp/bare dialog", "resident_KiB",
      1.3},
