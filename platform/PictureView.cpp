@@ -54,9 +54,11 @@ const QImage* PictureView::Shown() const {
 }
 
 std::uint64_t PictureView::ShownGeneration() const {
-    // The two counts never meet: a replay's is kept apart by its top bit.
-    return Replay_ && Replay_->Current() ? (std::uint64_t{1} << 63) | Replay_->Changes()
-                                         : Owner_->Canvas_->Generation();
+    // The counts never meet: a replay's is kept apart by its top bit, and each replay's by its
+    // number.
+    return Replay_ && Replay_->Current()
+               ? (std::uint64_t{1} << 63) | (ReplaysStarted_ << 32) | Replay_->Changes()
+               : Owner_->Canvas_->Generation();
 }
 
 QSize PictureView::DeviceSize() const {
@@ -157,6 +159,7 @@ void PictureView::StartReplay() {
         return;
     }
     Replay_ = std::make_unique<PictureReplay>(*Canvas);
+    ++ReplaysStarted_;
     if (!ReplayTimer_) {
         ReplayTimer_ = new QTimer(this);
         QObject::connect(ReplayTimer_, &QTimer::timeout, this, [this] { ReplayTick(); });
@@ -573,6 +576,9 @@ void PictureView::ShowMenu(QPoint GlobalPosition) {
 }
 
 bool PictureView::HandleReplayKey(QKeyEvent* Key) {
+    if (Replay_ && !Replay_->Current()) {
+        EndReplay(); // the picture changed since: there is nothing of it left to step through
+    }
     if (Key->modifiers() & ~Qt::KeypadModifier) {
         return false;
     }

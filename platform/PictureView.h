@@ -135,5 +135,6 @@ private:
     QPoint Pointer_{-1, -1};
     int WheelRest_ = 0;
     std::unique_ptr<PictureReplay> Replay_;
+    std::uint64_t ReplaysStarted_ = 0;
     QTimer* ReplayTimer_ = nullptr;
 };

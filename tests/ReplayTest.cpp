@@ -403,12 +403,15 @@ void ReplayTest::zoom_and_pan_work_during_a_replay() {
         Expected.setPixel(Calls[K], 0xFF0000FF);
     }
     ShowsExactly(Expected);
-    // At 8x the marker outlines the cell: white right by it, then the marker's colour.
-    const QRect Cell(Calls[11].x() * 8 - View->Origin().x(), Calls[11].y() * 8 - View->Origin().y(),
-                     8, 8);
+    // At 8x the marker outlines the cell: white right by it, then the marker's colour, each as
+    // wide as the screen pixels of a picture pixel at the real size.
+    const int Size = View->CellSize();
+    const int Ring = Size / 8;
+    const QRect Cell(Calls[11].x() * Size - View->Origin().x(),
+                     Calls[11].y() * Size - View->Origin().y(), Size, Size);
     const QImage Screen = View->grab().toImage();
-    QCOMPARE(Screen.pixel(Cell.left() - 1, Cell.center().y()), qRgb(255, 255, 255));
-    QCOMPARE(Screen.pixel(Cell.left() - 2, Cell.center().y()), PictureView::MarkerColour);
+    QCOMPARE(Screen.pixel(Cell.left() - Ring, Cell.center().y()), qRgb(255, 255, 255));
+    QCOMPARE(Screen.pixel(Cell.left() - Ring - 1, Cell.center().y()), PictureView::MarkerColour);
     QCOMPARE(Screen.pixel(Cell.center()), qRgb(0, 0, 255)); // its own colour still shows
 
     Drag(View, QPoint(300, 200), QPoint(250, 150));
