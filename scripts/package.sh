@@ -5,6 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-dependencies.sh --package
-cmake --preset package >/dev/null
-cmake --build --preset package
-cpack --preset deb
+bash scripts/make-package.sh
