@@ -14,7 +14,13 @@ cd "$work/prefix"
 
 expected="bin/figuras
 share/applications/$id.desktop
+share/doc/figuras/README.md.gz
+share/doc/figuras/changelog.Debian.gz
+share/doc/figuras/copyright
 share/icons/hicolor/scalable/apps/$id.svg
+share/lintian/overrides/figuras
+share/man/man1/figuras.1.gz
+share/man/pt/man1/figuras.1.gz
 share/metainfo/$id.metainfo.xml"
 installed=$(find . -type f -printf '%P\n' | sort)
 [ "$installed" = "$(sort <<<"$expected")" ] || fail "installed files:
@@ -25,7 +31,8 @@ desktop=share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Name)" = Figuras ] || fail "Name is '$(entry Name)'"
-[ "$(entry Categories)" = "Education;Graphics;" ] || fail "Categories are '$(entry Categories)'"
+[ "$(entry Categories)" = "Education;Math;ComputerScience;" ] ||
+    fail "Categories are '$(entry Categories)'"
 [ "$(entry Exec)" = figuras ] || fail "Exec is '$(entry Exec)'"
 [ "$(entry Icon)" = "$id" ] || fail "Icon is '$(entry Icon)', not the installed icon's name"
 grep -q 'pixel a pixel' <<<"$(entry Comment)" || fail "the comment is not the Portuguese one"
@@ -35,7 +42,9 @@ appstreamcli validate --no-net "share/metainfo/$id.metainfo.xml" ||
 metainfo=$(cat "share/metainfo/$id.metainfo.xml")
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" <<<"$metainfo" ||
     fail "the description does not launch the desktop entry"
-grep -q '<screenshot type="default">' <<<"$metainfo" || fail "no screenshot"
+grep -q '<project_license>MIT</project_license>' <<<"$metainfo" || fail "no licence named"
+# Until the project has a public home, no address is given that someone else might hold.
+grep -q '<url \|<screenshot' <<<"$metainfo" && fail "an address is given: $metainfo"
 grep -q 'Figuras desenha os contornos' <<<"$metainfo" || fail "the description is not Portuguese"
 
 svg="share/icons/hicolor/scalable/apps/$id.svg"
