@@ -8,7 +8,7 @@ packages=(
     # build, and the window icon drawn from its artwork
     cmake ninja-build g++ qt6-base-dev libxcb1-dev pkg-config librsvg2-bin
     # fonts the window and the picture's text use, and the toolkit's own texts in Portuguese
-    fonts-dejavu-core fonts-liberation qt6-translations-l10n
+    fonts-liberation qt6-translations-l10n
     # a virtual display, for tests and for running without a screen
     xvfb xauth
 )
@@ -28,6 +28,11 @@ for option in "$@"; do
         packages+=(clang-14 libclang-rt-14-dev llvm-14)
         # checking the desktop entry, the software-centre description and the icon
         packages+=(desktop-file-utils appstream libxml2-utils)
+        # checking the release package as Debian does: making it from clones of the source,
+        # lintian, hardening-check, the copyright's format, and the manual pages
+        packages+=(git lintian devscripts python3-debian man-db groff-base)
+        # the fonts of a desktop without the window's own, for the test of the fallback font
+        packages+=(fonts-dejavu-core)
         ;;&
     --tests | --benchmarks)
         # measuring against the floors: Google Benchmark, and the X extension that reports frames

@@ -3,6 +3,7 @@
 # with Debian's hardening flags, the program stripped as Debian strips it, and every date in the
 # package the last commit's (SOURCE_DATE_EPOCH), so that one commit gives the same package, byte
 # for byte, wherever and whenever it is built. Installs nothing: scripts/package.sh does that first.
+# Arguments go to CMake, such as -DFIGURAS_MAINTAINER="Name <address>" for a release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,6 +26,6 @@ export CXXFLAGS LDFLAGS
 
 # The flags are read when the build is first configured: a build of its own each time.
 rm -rf build/package
-cmake --preset package >/dev/null
+cmake --preset package "$@" >/dev/null
 cmake --build --preset package
 cpack --preset deb
