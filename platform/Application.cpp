@@ -167,6 +167,15 @@ void TApplication::Run() {
     Forms_.front().Form->Show();
     QApplication::exec();
     DestroyForms();
+    // Taking the toolkit's Wayland plug-in down can hang for ever: its event thread may be left
+    // waiting for a read of the connection that the main thread began and never finishes, while
+    // the main thread waits for that thread to end. Nothing of the toolkit needs taking down at
+    // exit, so on Wayland the program ends here, its window already closed and its forms gone.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::cout.flush();
+        std::cerr.flush();
+        std::_Exit(0);
+    }
     Toolkit_.reset();
 }
 

@@ -110,16 +110,11 @@ xdotool key Return
 sleep 0.5
 expect_picture 07-after-the-error-box
 
-# Weston can lose a move of the pointer when the machine is busy, and the click lands beside the
-# button; a person would click again.
-for attempt in 1 2 3; do
-    click $(title_button 1)
-    timeout 10 tail --pid="$figuras_pid" -f /dev/null && break
-    echo "the close button was clicked but the program goes on (attempt $attempt)"
-    import -window root "$shots/wayland-08-close-attempt-$attempt.png"
-done
+# The program must end when its window is closed, even on a busy machine, where taking the
+# toolkit's Wayland connection down could hang.
+click $(title_button 1)
 status=0
-kill -0 "$figuras_pid" 2>/dev/null && fail "the program did not end when closed"
+timeout 30 tail --pid="$figuras_pid" -f /dev/null || fail "the program did not end when closed"
 wait "$figuras_pid" || status=$?
 figuras_pid=''
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
