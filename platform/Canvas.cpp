@@ -57,9 +57,7 @@ TCanvas::TCanvas(int Width, int Height)
 
 TCanvas::~TCanvas() { std::erase(LiveCanvases(), this); }
 
-void TCanvas::TakeBits() {
-    Bits_ = Bitmap_->isNull() ? &NoPixel_ : reinterpret_cast<std::uint32_t*>(Bitmap_->bits());
-}
+void TCanvas::TakeBits() { Bits_ = reinterpret_cast<std::uint32_t*>(Bitmap_->bits()); }
 
 bool TCanvas::RecordsAreas() const {
     return Record_ && NextSlot() - Record_->OpenStart() < ChangeRecord::Capacity;
@@ -224,7 +222,8 @@ void TCanvas::TextOut(int X, int Y, const String& Text) {
         Record_->AddArea(
             TakeSlot(),
             {ChangeRecord::Operation::Text, QPoint(X, Y), Area, ToPicturePixel(clBlack), Line},
-            std::move(Before), ChangeRecord::AreaPixels::Of(*Bitmap_, Area));
+            std::move(Before),
+            Recorded ? ChangeRecord::AreaPixels::Of(*Bitmap_, Area) : ChangeRecord::AreaPixels{});
     }
     Changed();
 }
@@ -283,13 +282,14 @@ void TCanvas::ReportChanges() {
 
 void TCanvas::ReportIfChanged() {
     const std::uint64_t InsideCalls = PixelCalls_ - OutsidePixelCalls_;
+    // The event ends for the record too, even where only calls outside the picture took slots.
+    if (Record_) {
+        Record_->Seal(NextSlot(), InsideCalls - ReportedInsideCalls_);
+    }
     if (!Drawn_ && InsideCalls == ReportedInsideCalls_) {
         return;
     }
     Drawn_ = false;
-    if (Record_) {
-        Record_->Seal(NextSlot(), InsideCalls - ReportedInsideCalls_);
-    }
     ReportedInsideCalls_ = InsideCalls;
     if (OnChange_) {
         OnChange_();

@@ -140,6 +140,4 @@ private:
     PixelStep* Steps_ = &NoStep_;
     std::uint64_t SlotMask_ = 0;
     std::uint64_t OtherSlots_ = 0;
-    // What an empty picture's first pixel is.
-    std::uint32_t NoPixel_ = 0;
 };

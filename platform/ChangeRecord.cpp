@@ -150,8 +150,14 @@ void ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
     // The calls outside the picture changed nothing and are not steps; each took a slot.
     const std::uint64_t Outside = Missed ? 0 : Used - AreasSinceSeal_ - PixelsSet;
     if (Outside == Used) {
+        // Nothing changed: the last change stays the last one, unless so many calls went round
+        // the room that they wrote over it.
+        if (EndSlot - SealedStart_ > Capacity) {
+            Sealed_ = 0;
+            Areas_.clear();
+        }
         OpenStart_ = EndSlot;
-        return; // nothing changed: the last change stays the last one
+        return;
     }
     // Every pixel set and every area has its step, or the change is not kept at all.
     const bool Whole = !Missed && Used <= Capacity;

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void zoom_and_pan_work_during_a_replay();
     void replay_keys_are_left_alone_without_a_replay();
     void a_change_too_long_to_keep_is_not_offered();
+    void calls_outside_the_picture_are_not_steps();
     void the_pace_fits_ten_seconds_data();
     void the_pace_fits_ten_seconds();
 
@@ -466,6 +467,39 @@ void ReplayTest::a_change_too_long_to_keep_is_not_offered() {
     // The next change is kept again.
     Draw(0, {"0", "0", "1", "1", "50"});
     QCOMPARE(Canvas->LastChange()->StepCount(), 10);
+}
+
+void ReplayTest::calls_outside_the_picture_are_not_steps() {
+    Draw(0, {"0", "0", "1", "1", "50"});
+    TCanvas* Canvas = Form->Image1->Canvas;
+    const auto Event = [](auto Body) { CallEventHandler([Body](TObject*) { Body(); }, nullptr); };
+    // Only calls outside: nothing changed, and the last change stays.
+    const std::uint64_t Serial = Canvas->LastChange()->Serial();
+    Event([Canvas] {
+        Canvas->SetPixel(-1, 0, clBlue);
+        Canvas->SetPixel(640, 479, clBlue);
+    });
+    QCOMPARE(Canvas->LastChange()->Serial(), Serial);
+    QCOMPARE(Canvas->LastChange()->StepCount(), 10);
+    // Among pixels that are set, they leave no step.
+    Event([Canvas] {
+        Canvas->SetPixel(-5, 3, clBlue);
+        Canvas->SetPixel(3, 3, clBlue);
+        Canvas->SetPixel(3, 480, clBlue);
+        Canvas->SetPixel(4, 4, clRed);
+    });
+    Choose("Copiar os passos");
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\n"
+                     "1\tpixel\t3\t476\t3\t3\tazul\n"
+                     "2\tpixel\t4\t475\t4\t4\tvermelho\n"));
+    // So many calls outside that they go round the whole room write over the last change.
+    Event([Canvas] {
+        for (int I = 0; I < static_cast<int>(ChangeRecord::Capacity); ++I) {
+            Canvas->SetPixel(-1, I, clBlue);
+        }
+    });
+    QVERIFY(!Canvas->LastChange());
 }
 
 void ReplayTest::the_pace_fits_ten_seconds_data() {
