@@ -37,7 +37,7 @@ public:
     // it counts are what tells that the picture changed. Each call also goes into the record, in
     // the slot its number gives (round the record's room; without a record, always the same
     // one), so that the count is all a figure's loop carries from one call to the next.
-    void SetPixel(int X, int Y, TColor Color) {
+    void SetPixel(int X, int Y, TColor Color) __restrict__ {
         std::uint32_t* const Bits = Bits_;
         const std::size_t Stride = Stride_, Width = Width_, Height = Height_;
         PixelStep* const Steps = Steps_;
@@ -131,13 +131,13 @@ private:
     std::function<void()> OnChange_;
     std::function<void()> OnEventBegins_;
     // The record and its room: steps are numbered by the pixel calls and the other steps
-    // before them, and go round the room; with no record, all go to NoStep_. A call outside the
-    // picture leaves a step that changes nothing.
+    // before them, and go round the room; with no record, all go to one step of no canvas's own.
+    // A call outside the picture leaves a step that changes nothing.
     static constexpr PixelStep NoChange = MakePixelStep(NoPixelOffset, 0);
+    static inline PixelStep NoRecord = 0;
     bool Records_ = false;
     std::unique_ptr<ChangeRecord> Record_;
-    PixelStep NoStep_ = 0;
-    PixelStep* Steps_ = &NoStep_;
+    PixelStep* Steps_ = &NoRecord;
     std::uint64_t SlotMask_ = 0;
     std::uint64_t OtherSlots_ = 0;
 };
