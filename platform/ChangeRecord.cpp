@@ -68,15 +68,10 @@ const std::vector<QRgb>& ChangeRecord::Afters() const {
         QImage Going = Picture_.copy();
         Afters_.assign(Sealed_, 0);
         for (std::size_t Index = Sealed_; Index-- > 0;) {
-            const PixelStep Pixel = Sealed(Index);
-            if (OffsetOf(Pixel) == AreaOffset) {
-                const AreaStep& Area = Areas_[BeforeOf(Pixel)];
-                Area.Before.PutInto(Going, Area.Shown.Area);
-            } else {
-                QRgb& There = PixelOf(Going, OffsetOf(Pixel));
-                Afters_[Index] = There;
-                There = BeforeOf(Pixel);
+            if (const PixelStep Pixel = Sealed(Index); OffsetOf(Pixel) != AreaOffset) {
+                Afters_[Index] = PixelOf(Going, OffsetOf(Pixel));
             }
+            Undo(Going, static_cast<int>(Index));
         }
         AftersKnown_ = true;
     }
@@ -96,23 +91,18 @@ ChangeRecord::Step ChangeRecord::StepAt(int Index) const {
             {}};
 }
 
-void ChangeRecord::Undo(QImage& Picture, int Index) const {
-    const PixelStep Pixel = Sealed(static_cast<std::size_t>(Index));
-    if (OffsetOf(Pixel) == AreaOffset) {
-        const AreaStep& Area = Areas_[BeforeOf(Pixel)];
-        Area.Before.PutInto(Picture, Area.Shown.Area);
-    } else {
-        PixelOf(Picture, OffsetOf(Pixel)) = BeforeOf(Pixel);
-    }
-}
+void ChangeRecord::Undo(QImage& Picture, int Index) const { Put(Picture, Index, false); }
 
-void ChangeRecord::Redo(QImage& Picture, int Index) const {
+void ChangeRecord::Redo(QImage& Picture, int Index) const { Put(Picture, Index, true); }
+
+void ChangeRecord::Put(QImage& Picture, int Index, bool After) const {
     const PixelStep Pixel = Sealed(static_cast<std::size_t>(Index));
     if (OffsetOf(Pixel) == AreaOffset) {
         const AreaStep& Area = Areas_[BeforeOf(Pixel)];
-        Area.After.PutInto(Picture, Area.Shown.Area);
+        (After ? Area.After : Area.Before).PutInto(Picture, Area.Shown.Area);
     } else {
-        PixelOf(Picture, OffsetOf(Pixel)) = Afters()[static_cast<std::size_t>(Index)];
+        PixelOf(Picture, OffsetOf(Pixel)) =
+            After ? Afters()[static_cast<std::size_t>(Index)] : BeforeOf(Pixel);
     }
 }
 

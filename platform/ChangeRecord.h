@@ -86,6 +86,8 @@ private:
     };
     QPoint PlaceOf(std::uint32_t Offset) const;
     QRgb& PixelOf(QImage& Image, std::uint32_t Offset) const;
+    // Puts what step Index left in Picture (After), or what it found there.
+    void Put(QImage& Picture, int Index, bool After) const;
     // The step Index of the last change, or of the event going on.
     PixelStep& Sealed(std::size_t Index) const;
     PixelStep& Open(std::size_t Index) const;

@@ -49,16 +49,27 @@ const QImage* PictureView::Picture() const {
     return Canvas ? &Canvas->Bitmap() : nullptr;
 }
 
+const PictureReplay* PictureView::Replaying() const {
+    return Replay_ && Replay_->Current() ? Replay_.get() : nullptr;
+}
+
 const QImage* PictureView::Shown() const {
-    return Replay_ && Replay_->Current() ? &Replay_->Picture() : Picture();
+    const PictureReplay* Replay = Replaying();
+    return Replay ? &Replay->Picture() : Picture();
 }
 
 std::uint64_t PictureView::ShownGeneration() const {
     // The counts never meet: a replay's is kept apart by its top bit, and each replay's by its
     // number.
-    return Replay_ && Replay_->Current()
-               ? (std::uint64_t{1} << 63) | (ReplaysStarted_ << 32) | Replay_->Changes()
-               : Owner_->Canvas_->Generation();
+    const PictureReplay* Replay = Replaying();
+    return Replay ? (std::uint64_t{1} << 63) | (ReplaysStarted_ << 32) | Replay->Changes()
+                  : Owner_->Canvas_->Generation();
+}
+
+QRect PictureView::OnScreen(QRect Pixels) const {
+    const int Cell = CellSize();
+    return QRect(Pixels.left() * Cell - Origin_.x(), Pixels.top() * Cell - Origin_.y(),
+                 Pixels.width() * Cell, Pixels.height() * Cell);
 }
 
 QSize PictureView::DeviceSize() const {
@@ -144,7 +155,7 @@ void PictureView::ZoomToRealSize() { ZoomBy(-FactorIndex_, QPoint()); }
 
 void PictureView::PictureChanged() {
     // A new change: what is replayed is no longer the last one.
-    if (Replay_ && !Replay_->Current()) {
+    if (Replay_ && !Replaying()) {
         EndReplay();
     }
     update();
@@ -185,11 +196,15 @@ void PictureView::EndReplay() {
 
 void PictureView::ReplayTick() {
     const std::uint64_t Before = Replay_ ? Replay_->Changes() : 0;
-    if (!Replay_ || !Replay_->Current() || !Replay_->Advance()) {
+    if (!Replaying() || !Replay_->Advance()) {
         EndReplay();
         return;
     }
-    if (Replay_->Changes() != Before) {
+    ShowReplayIfMoved(Before);
+}
+
+void PictureView::ShowReplayIfMoved(std::uint64_t Changes) {
+    if (Replay_->Changes() != Changes) {
         update();
         ShowReplayStep();
     }
@@ -352,30 +367,25 @@ void PictureView::paintEvent(QPaintEvent*) {
         UpdateFrame();
         Painter.drawImage(0, 0, Frame_);
     }
-    if (Replay_ && Replay_->Current()) {
+    if (Replaying()) {
         PaintMarker(Painter);
     }
     ++Owner_->PaintCount_;
 }
 
 QRect PictureView::MarkedCells() const {
-    const int Position = Replay_ && Replay_->Current() ? Replay_->Position() : 0;
-    if (Position == 0) {
-        return {};
+    const PictureReplay* Replay = Replaying();
+    const QRect Area = Replay ? Replay->StepArea() : QRect();
+    if (Area.isNull() || Area == Picture()->rect()) {
+        return {}; // nothing changing yet, or the whole picture: nothing to point at
     }
-    const QRect Area = Replay_->Record().StepAt(Position - 1).Area;
-    if (Area == Picture()->rect()) {
-        return {}; // the whole picture changes: nothing to point at
-    }
-    const int Cell = CellSize();
-    const QRect OnScreen(Area.left() * Cell - Origin_.x(), Area.top() * Cell - Origin_.y(),
-                         Area.width() * Cell, Area.height() * Cell);
-    if (Cell < OutlineFrom && Area.width() == 1 && Area.height() == 1) {
+    const QRect Cells = OnScreen(Area);
+    if (CellSize() < OutlineFrom && Area.width() == 1 && Area.height() == 1) {
         // A pixel too small to outline: a ring a few pixels away, around its neighbours.
         const int Gap = 3 * MarkerScale();
-        return OnScreen.adjusted(-Gap, -Gap, Gap, Gap);
+        return Cells.adjusted(-Gap, -Gap, Gap, Gap);
     }
-    return OnScreen;
+    return Cells;
 }
 
 int PictureView::MarkerScale() const { return std::max(1, static_cast<int>(std::floor(Ratio()))); }
@@ -456,7 +466,7 @@ void PictureView::leaveEvent(QEvent*) { HideReadout(); }
 
 void PictureView::ShowReadout(QPoint DevicePoint) {
     Pointer_ = DevicePoint;
-    if (Replay_ && Replay_->Current()) {
+    if (Replaying()) {
         ShowReplayStep(); // the step is read, wherever the pointer is
         return;
     }
@@ -472,16 +482,12 @@ void PictureView::ShowReadout(QPoint DevicePoint) {
 }
 
 void PictureView::ShowReplayStep() {
-    const int Position = Replay_->Position();
-    const QSize Size = Picture()->size();
-    QPoint Avoid = Centre();
-    if (Position > 0) {
-        const QRect Area = Replay_->Record().StepAt(Position - 1).Area;
-        const QPoint Middle = Area.center();
-        const int Cell = CellSize();
-        Avoid = QPoint(Middle.x() * Cell + Cell / 2, Middle.y() * Cell + Cell / 2) - Origin_;
-    }
-    PlaceReadout(DescribeStep(Replay_->Record(), Position, Size), Avoid);
+    const QRect Area = Replay_->StepArea();
+    const int Half = CellSize() / 2;
+    const QPoint Avoid =
+        Area.isNull() ? Centre()
+                      : OnScreen(QRect(Area.center(), QSize(1, 1))).topLeft() + QPoint(Half, Half);
+    PlaceReadout(DescribeStep(Replay_->Record(), Replay_->Position(), Picture()->size()), Avoid);
 }
 
 void PictureView::PlaceReadout(const QString& Text, QPoint Avoid) {
@@ -576,7 +582,7 @@ void PictureView::ShowMenu(QPoint GlobalPosition) {
 }
 
 bool PictureView::HandleReplayKey(QKeyEvent* Key) {
-    if (Replay_ && !Replay_->Current()) {
+    if (Replay_ && !Replaying()) {
         EndReplay(); // the picture changed since: there is nothing of it left to step through
     }
     if (Key->modifiers() & ~Qt::KeypadModifier) {
@@ -619,10 +625,7 @@ bool PictureView::HandleReplayKey(QKeyEvent* Key) {
     default:
         return false;
     }
-    if (Replay_->Changes() != Before) {
-        update();
-        ShowReplayStep();
-    }
+    ShowReplayIfMoved(Before);
     return true;
 }
 

@@ -78,8 +78,12 @@ protected:
 
 private:
     const QImage* Picture() const;
+    // The replay, while it is of the picture's last change; otherwise null.
+    const PictureReplay* Replaying() const;
     // What the view shows: the picture, or the replay's.
     const QImage* Shown() const;
+    // Picture pixels as the device pixels of the view they cover.
+    QRect OnScreen(QRect Pixels) const;
     std::uint64_t ShownGeneration() const;
     double Ratio() const { return devicePixelRatioF(); }
     QSize DeviceSize() const;
@@ -99,6 +103,8 @@ private:
     // Shows Text in the corner of the view diagonally away from Avoid (in device pixels).
     void PlaceReadout(const QString& Text, QPoint Avoid);
     void ShowReplayStep();
+    // Shows the replay again if it moved since it had made Changes changes.
+    void ShowReplayIfMoved(std::uint64_t Changes);
     void PaintMarker(QPainter& Painter) const;
     // What the marker goes around, in device pixels, and how wide a pixel of it is.
     QRect MarkedCells() const;

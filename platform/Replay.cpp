@@ -24,6 +24,10 @@ PictureReplay::PictureReplay(const TCanvas& Canvas)
     Start_ = Clock_.elapsed();
 }
 
+QRect PictureReplay::StepArea() const {
+    return Position_ == 0 ? QRect() : Record_.StepAt(Position_ - 1).Area;
+}
+
 bool PictureReplay::Current() const {
     return Canvas_.LastChange() == &Record_ && Record_.Serial() == Serial_;
 }

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRect>
 
 #include <cstdint>
 
@@ -23,6 +24,8 @@ public:
     int Position() const { return Position_; }
     int Steps() const { return Steps_; }
     const ChangeRecord& Record() const { return Record_; }
+    // The picture pixels the step at Position may have changed; none at step 0.
+    QRect StepArea() const;
     // Grows whenever Picture changes.
     std::uint64_t Changes() const { return Changes_; }
     // Whether the canvas's last change is still the one replayed.

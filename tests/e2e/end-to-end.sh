@@ -123,41 +123,33 @@ expect_picture 11-real-size-again parallelogram 120 30 500 400 300
 # picture, "Rever passo a passo" chosen with the keys (the last item but one), the replay paused
 # at once with Space and sent to its first step with Home. Each state is compared with what it
 # must be, all but the readout, which now reads the step, and the step's marker.
-expect_replayed() { # step name marker-column marker-row [pixel-column pixel-row] figures...
-    local step=$1 name=$2 mx=$3 my=$4
-    shift 4
+marker_x='' marker_y=''
+# Leaves out the readout's box, its frame included, which must be there, and the marker around
+# the step's pixel, if the step has one.
+cover_readout_and_marker() {
+    local box
+    box=$(convert "$work/picture.png" -fill black +opaque '#FFFFE1' -format '%@' info:)
+    local w=${box%%x*} rest=${box#*x}
+    local h=${rest%%+*} bx=${rest#*+}
+    local by=${bx#*+}
+    bx=${bx%%+*}
+    [ "$w" -gt 100 ] || return 1
+    local mask=(-fill black -draw "rectangle $((bx - 1)),$((by - 1)) $((bx + w)),$((by + h))")
+    if [ "$marker_x" != - ]; then
+        mask+=(-draw "rectangle $((marker_x - 6)),$((marker_y - 6)) $((marker_x + 6)),$((marker_y + 6))")
+    fi
+    convert "$work/picture.png" "${mask[@]}" "$work/covered.png"
+    convert "$work/expected.png" "${mask[@]}" "$work/wanted.png"
+}
+expect_replayed() { # step marker-column marker-row [pixel pixel-column pixel-row] figures...
+    local step=$1
+    marker_x=$2 marker_y=$3
+    shift 3
     local pixel=()
     if [ "${1:-}" = pixel ]; then pixel=(-fill '#0000FF' -draw "point $2,$3"); shift 3; fi
     draw_expected "$step" "$@"
     [ ${#pixel[@]} -eq 0 ] || convert "$work/expected.png" "${pixel[@]}" "$work/expected.png"
-    local differing='' mask=()
-    for _ in $(seq 50); do
-        import -window root "$work/screen.png"
-        convert "$work/screen.png" -crop "640x480+$((X + 228))+$((Y + 6))" +repage "$work/picture.png"
-        # The readout's box, its frame included, and the marker around the step's pixel.
-        local box
-        box=$(convert "$work/picture.png" -fill black +opaque '#FFFFE1' -format '%@' info:)
-        local w=${box%%x*} rest=${box#*x}
-        local h=${rest%%+*} bx=${rest#*+}
-        local by=${bx#*+}
-        bx=${bx%%+*}
-        mask=(-fill black -draw "rectangle $((bx - 1)),$((by - 1)) $((bx + w)),$((by + h))")
-        if [ "$mx" != - ]; then
-            mask+=(-draw "rectangle $((mx - 6)),$((my - 6)) $((mx + 6)),$((my + 6))")
-        fi
-        convert "$work/picture.png" "${mask[@]}" "$work/masked-screen.png"
-        convert "$work/expected.png" "${mask[@]}" "$work/masked-expected.png"
-        differing=$(compare -metric AE "$work/masked-screen.png" "$work/masked-expected.png" null: \
-            2>&1 || true)
-        if [ "$differing" = 0 ] && [ "$w" -gt 100 ]; then
-            cp "$work/screen.png" "$shots/$name.png"
-            echo "ok: $step"
-            return 0
-        fi
-        sleep 0.1
-    done
-    cp "$work/screen.png" "$shots/$name-FAILED.png"
-    fail "$step: the replay does not show what it must (${differing:-no readout} pixels differ)"
+    wait_for_picture "$step" "$step" picture_in_place cover_readout_and_marker
 }
 marker_shows() { # step
     local magenta
@@ -171,12 +163,12 @@ xdotool click 3
 sleep 0.5
 xdotool key Up Up Return
 xdotool key space Home
-expect_replayed 12-replay-the-clear 12-replay-the-clear - -
+expect_replayed 12-replay-the-clear - -
 xdotool key Right
-expect_replayed 13-replay-the-first-pixel 13-replay-the-first-pixel 120 449 pixel 120 449
+expect_replayed 13-replay-the-first-pixel 120 449 pixel 120 449
 marker_shows 13-replay-the-first-pixel
 xdotool key End
-expect_replayed 14-replay-the-last-step 14-replay-the-last-step 500 80 \
+expect_replayed 14-replay-the-last-step 500 80 \
     parallelogram 120 30 500 400 300
 marker_shows 14-replay-the-last-step
 field_x1 # the pointer leaves the picture; a click in a field is not a command

@@ -12,20 +12,27 @@ draw_expected() { # step figures...
 # Waits until the 640 x 480 part of the screen whose top-left corner LOCATE puts in $px and $py,
 # from the screenshot in $work/screen.png, is $work/expected.png pixel for pixel. LOCATE fails
 # while it cannot find the picture. The screenshot is kept as $shots/NAME.png (NAME-FAILED.png
-# when the wait fails).
+# when the wait fails). COVER, if given, leaves out of the comparison what the screen shows over
+# the picture: from $work/picture.png and $work/expected.png it makes $work/covered.png and
+# $work/wanted.png, with that blacked out in both, and fails while it cannot tell where it is.
 px='' py=''
-wait_for_picture() { # step name locate
-    local step=$1 name=$2 locate=$3 differing=''
+wait_for_picture() { # step name locate [cover]
+    local step=$1 name=$2 locate=$3 cover=${4:-} differing='' shown wanted
     for _ in $(seq 50); do
         import -window root "$work/screen.png"
         if "$locate"; then
             convert "$work/screen.png" -crop "640x480+$px+$py" +repage "$work/picture.png"
-            differing=$(compare -metric AE "$work/picture.png" "$work/expected.png" null: 2>&1 ||
-                true)
-            if [ "$differing" = 0 ]; then
-                cp "$work/screen.png" "$shots/$name.png"
-                echo "ok: $step"
-                return 0
+            shown=$work/picture.png wanted=$work/expected.png
+            if [ -n "$cover" ]; then
+                shown=$work/covered.png wanted=$work/wanted.png
+            fi
+            if [ -z "$cover" ] || "$cover"; then
+                differing=$(compare -metric AE "$shown" "$wanted" null: 2>&1 || true)
+                if [ "$differing" = 0 ]; then
+                    cp "$work/screen.png" "$shots/$name.png"
+                    echo "ok: $step"
+                    return 0
+                fi
             fi
         fi
         sleep 0.1
