@@ -2,13 +2,13 @@
 
 #include "platform/Canvas.h"
 #include "platform/FixedDialog.h"
+#include "platform/WindowSystem.h"
 
 #include "IconPixels.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTranslator>
@@ -21,14 +21,6 @@
 
 namespace {
 
-// Where no window can show the error, the terminal does.
-void PrintError(const String& Message) { std::cerr << "figuras: " + Message + '\n' << std::flush; }
-
-bool IsSet(const char* Variable) {
-    const char* Value = std::getenv(Variable);
-    return Value != nullptr && *Value != '\0';
-}
-
 // While the toolkit starts, its messages are held back. When it cannot reach the display it was
 // given (a server that is gone or refuses), it ends the process from inside its start; this is
 // the last place to tell the person why, in a line of their language.
@@ -37,9 +29,7 @@ std::vector<std::pair<QtMsgType, QString>> HeldBack;
 
 void WhileStarting(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
     if (Type == QtFatalMsg) {
-        PrintError(IsSet("DISPLAY") ? "Não foi possível ligar ao ecrã gráfico \"" +
-                                          String(std::getenv("DISPLAY")) + "\"."
-                                    : String("Não foi possível ligar ao ecrã gráfico."));
+        WindowSystem::ReportWithoutAWindow(WindowSystem::CannotOpenTheDisplay());
         std::_Exit(1);
     }
     HeldBack.emplace_back(Type, Message);
@@ -49,18 +39,13 @@ void WhileStarting(QtMsgType Type, const QMessageLogContext&, const QString& Mes
 // gone away (the X server ended, as at a logout, or the compositor did), after which the toolkit
 // ends the process. Nothing is lost that the program could keep: it says so in a line of its own
 // and ends with the same exit code, touching nothing of the toolkit on the way out.
-bool SaysTheDisplayWentAway(const QString& Message) {
-    return Message.startsWith(QLatin1String("The X11 connection broke")) ||
-           Message.startsWith(QLatin1String("The Wayland connection broke")) ||
-           Message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
-}
-
 void WhileRunning(QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
-    if (SaysTheDisplayWentAway(Message)) {
+    if (WindowSystem::SaysTheDisplayWentAway(Message)) {
         // The toolkit's event thread may see it at the same moment: one line, from one thread.
         static std::mutex Ending;
         Ending.lock();
-        PrintError("Perdeu-se a ligação ao ecrã gráfico; o Figuras termina.");
+        WindowSystem::ReportWithoutAWindow(
+            "Perdeu-se a ligação ao ecrã gráfico; o Figuras termina.");
         std::_Exit(1);
     }
     ToolkitMessages(Type, Context, Message);
@@ -75,7 +60,7 @@ void SpeakPortuguese() {
     if (Toolkit->findChild<QTranslator*>(Loaded, Qt::FindDirectChildrenOnly)) {
         return;
     }
-    const QString Folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString Folder = WindowSystem::ToolkitTranslationsFolder();
     // The catalogue installed last is asked first.
     for (const char* Catalogue : {"qtbase_pt_BR", "qt_pt_PT"}) {
         auto* Translator = new QTranslator(Toolkit);
@@ -124,10 +109,7 @@ void TApplication::Initialize() {
         JoinTheDesktop();
         return;
     }
-    if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
-        throw Exception("Não há nenhum ecrã gráfico onde abrir a janela: nem DISPLAY nem "
-                        "WAYLAND_DISPLAY estão definidas.");
-    }
+    WindowSystem::CheckThereIsADisplay();
     static int ArgumentCount = 1;
     static char ProgramName[] = "figuras";
     static char* Arguments[] = {ProgramName, nullptr};
@@ -167,21 +149,13 @@ void TApplication::Run() {
     Forms_.front().Form->Show();
     QApplication::exec();
     DestroyForms();
-    // Taking the toolkit's Wayland plug-in down can hang for ever: its event thread may be left
-    // waiting for a read of the connection that the main thread began and never finishes, while
-    // the main thread waits for that thread to end. Nothing of the toolkit needs taking down at
-    // exit, so on Wayland the program ends here, its window already closed and its forms gone.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        std::cout.flush();
-        std::cerr.flush();
-        std::_Exit(0);
-    }
+    WindowSystem::EndWhereTheToolkitCannotBeTakenDown();
     Toolkit_.reset();
 }
 
 void TApplication::ShowException(const Exception& E) {
     if (!QApplication::instance()) {
-        PrintError(E.Message);
+        WindowSystem::ReportWithoutAWindow(E.Message);
         return;
     }
     QMessageBox Box(QMessageBox::Critical, QStringLiteral("Figuras"),
@@ -208,7 +182,7 @@ void CallEventHandler(const TNotifyEvent& Handler, TObject* Sender) {
     try {
         TCanvas::EventBegins();
     } catch (const std::exception& E) {
-        PrintError(E.what());
+        WindowSystem::ReportWithoutAWindow(E.what());
     }
     if (!Handler) {
         return;
@@ -232,8 +206,8 @@ void CallEventHandler(const TNotifyEvent& Handler, TObject* Sender) {
         }
         TCanvas::ReportChanges();
     } catch (const std::exception& E) {
-        PrintError(E.what());
+        WindowSystem::ReportWithoutAWindow(E.what());
     } catch (...) {
-        PrintError("Ocorreu um erro inesperado ao mostrar um erro.");
+        WindowSystem::ReportWithoutAWindow("Ocorreu um erro inesperado ao mostrar um erro.");
     }
 }

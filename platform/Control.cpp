@@ -1,54 +1,43 @@
 #include "platform/Control.h"
 
 #include "platform/Form.h"
+#include "platform/WindowSystem.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QTextDocument>
 #include <QWidget>
 
 namespace {
 
-// The Windows families a form may name, the Linux families of the same metrics that stand in for
-// them, in order of preference, and the desktop's own font of the same kind, for the last resort.
-struct StandIn {
-    QStringList Families;
-    QFontDatabase::SystemFont Kind;
-};
-
-const QHash<QString, StandIn>& StandIns() {
-    static const QHash<QString, StandIn> Families{
-        {QStringLiteral("MS Sans Serif"),
-         {{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-           QStringLiteral("Liberation Sans")},
-          QFontDatabase::GeneralFont}},
-        {QStringLiteral("Courier New"),
-         {{QStringLiteral("Liberation Mono")}, QFontDatabase::FixedFont}},
-    };
-    return Families;
-}
-
-// The family named if it is installed, otherwise its first stand-in that is; failing both, all
-// of them and then the desktop's font of the same kind, for the toolkit to try in turn. Asked
+// The first of the family's candidates on this system that is installed (the family itself when it
+// has none); failing all, all of them and then the desktop's font of the same kind, for the
+// toolkit to try in turn. Asked
 // first for a family it does not have, the toolkit would search all the fonts for look-alikes, at
 // every start, and might settle on any of them.
 QStringList FamiliesToAsk(const QString& Name) {
     const QStringList Installed = QFontDatabase::families();
-    const auto Known = StandIns().constFind(Name);
-    QStringList Candidates = Known != StandIns().constEnd() ? Known->Families : QStringList();
-    Candidates.prepend(Name);
+    const WindowSystem::FontStandIns StandIns = WindowSystem::StandInsFor(Name.toStdString());
+    QStringList Candidates;
+    if (!StandIns.Known) {
+        Candidates << Name;
+    }
+    for (const String& Family : StandIns.Families) {
+        Candidates << QString::fromStdString(Family);
+    }
     for (const QString& Family : Candidates) {
         if (Installed.contains(Family, Qt::CaseInsensitive)) {
             return {Family};
         }
     }
-    if (Known != StandIns().constEnd()) {
-        Candidates << QFontDatabase::systemFont(Known->Kind).family();
+    if (StandIns.Known) {
+        Candidates << QFontDatabase::systemFont(StandIns.FixedWidth ? QFontDatabase::FixedFont
+                                                                    : QFontDatabase::GeneralFont)
+                          .family();
     }
     return Candidates;
 }

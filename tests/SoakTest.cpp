@@ -5,6 +5,7 @@
 #include "support/Gestures.h"
 #include "support/PictureCheck.h"
 #include "support/ReportBoxes.h"
+#include "support/ResidentMemory.h"
 #include "support/ShownWindow.h"
 
 #include <QCoreApplication>
@@ -12,10 +13,8 @@
 #include <QTest>
 
 #include <array>
-#include <cstdio>
 #include <memory>
 #include <random>
-#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define FIGURAS_UNDER_ASAN 1
@@ -30,18 +29,6 @@ namespace {
 constexpr int Commands = 10000;
 // Memory is compared from this command on, once fonts, caches and the report box have settled.
 constexpr int WarmUp = 1000;
-
-long ResidentKiB() {
-    long Pages = 0;
-    long Resident = 0;
-    if (std::FILE* Statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(Statm, "%ld %ld", &Pages, &Resident) != 2) {
-            Resident = 0;
-        }
-        std::fclose(Statm);
-    }
-    return Resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 // Texts a person types: mostly numbers near the picture, sometimes nothing, sometimes not a
 // number at all.

@@ -1,3 +1,6 @@
+// X11 and Wayland: the window manager reads the frame from hints the toolkit does not set right,
+// and a window manager or a compositor may still maximise, minimise or put the window full screen,
+// which the window undoes.
 #include "platform/FixedDialog.h"
 
 #include <QEvent>
