@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Figuras needs that are not installed yet; does nothing, and asks
 # nothing, when all are there. With --package, also what making the Debian package needs; with
-# --benchmarks, what the benchmarks need; with --tests, all of that and what the tests need.
+# --benchmarks, what the benchmarks need; with --windows, what the Windows build and its tests
+# need (and the entry for Debian's sources, from which the toolkit for Windows is built); with
+# --tests, all of that and what the tests need.
 set -euo pipefail
 
 packages=(
@@ -37,14 +39,45 @@ for option in "$@"; do
     --tests | --benchmarks)
         # measuring against the floors: Google Benchmark, and the X extension that reports frames
         packages+=(libbenchmark-dev libx11-dev libxdamage-dev)
+        ;;&
+    --tests | --windows)
+        # the cross compiler, the toolkit's host tools and its source, Wine with its fonts, the
+        # installer's tools, and the zip
+        packages+=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev wine wine64 fonts-wine)
+        packages+=(wixl msitools zip unzip)
+        # the tests under Wine: a display, a window manager, the mouse and keys, screenshots
+        packages+=(xvfb xauth openbox xdotool imagemagick)
+        windows=yes
         ;;
-    --package) ;;
+    --package | --benchmarks | --windows) ;;
     *)
-        echo "Unknown option: $option (known: --package, --tests, --benchmarks)" >&2
+        echo "Unknown option: $option (known: --package, --tests, --benchmarks, --windows)" >&2
         exit 2
         ;;
     esac
 done
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+
+# The toolkit for Windows is built from Debian's source of the installed version: the source
+# entries of the suites the system already takes its packages from.
+sources=/etc/apt/sources.list.d/figuras-source.sources
+if [ "${windows:-}" = yes ] && [ ! -f "$sources" ] &&
+    ! grep -qsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
+    entries="$(awk 'BEGIN { RS = ""; ORS = "\n\n" }
+        /(^|\n)Types:[^\n]*deb( |\n|$)/ && /(^|\n)Suites:/ && !/Enabled: *no/ {
+            sub(/Types:[^\n]*/, "Types: deb-src"); print }' /etc/apt/sources.list.d/*.sources \
+        2>/dev/null || true)"
+    entries+="$(sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list 2>/dev/null || true)"
+    if [ -n "$entries" ]; then
+        printf '%s\n' "$entries" | "${as_root[@]}" tee "$sources" >/dev/null
+        "${as_root[@]}" apt-get update -q
+    fi
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -55,11 +88,9 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "Installing packages needs root (or sudo)." >&2; exit 1; }
-    as_root=(sudo)
+if [ ${#as_root[@]} -gt 0 ] && ! command -v sudo >/dev/null; then
+    echo "Installing packages needs root (or sudo)." >&2
+    exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -q
 "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

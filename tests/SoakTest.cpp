@@ -167,6 +167,7 @@ void SoakTest::ten_thousand_commands_on_one_window() {
     // toolkit's caches grow it a little, in steps (about 250 KiB here); a leak of 120 bytes a
     // command would grow it by more than this after warm-up.
     constexpr long AllowedGrowthKiB = 1024;
+    QVERIFY2(SettledKiB > 0, "the process's memory could not be read");
     QVERIFY2(FinalKiB - SettledKiB <= AllowedGrowthKiB, "resident memory grew");
 #endif
 }

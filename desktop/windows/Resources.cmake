@@ -15,3 +15,23 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/figuras.rc.in ${CMAKE_CURRENT_BINARY_DI
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/figuras.rc PROPERTIES
     OBJECT_DEPENDS "${FIGURAS_ICO};${FIGURAS_MANIFEST}")
 target_sources(figuras PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/figuras.rc)
+
+# The toolkit's own texts in Portuguese (Debian's qt6-translations-l10n carries the catalogues as
+# data), beside every program of the build, where the program looks for them.
+find_path(FIGURAS_QT_TRANSLATIONS qtbase_pt_BR.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
+    NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(FIGURAS_CATALOGUES ${FIGURAS_QT_TRANSLATIONS}/qtbase_pt_BR.qm
+    ${FIGURAS_QT_TRANSLATIONS}/qt_pt_PT.qm)
+set(figuras_copied_catalogues)
+foreach(folder app tests)
+    foreach(catalogue ${FIGURAS_CATALOGUES})
+        get_filename_component(name ${catalogue} NAME)
+        set(copy ${CMAKE_BINARY_DIR}/${folder}/translations/${name})
+        add_custom_command(OUTPUT ${copy}
+            COMMAND ${CMAKE_COMMAND} -E copy ${catalogue} ${copy}
+            DEPENDS ${catalogue}
+            VERBATIM)
+        list(APPEND figuras_copied_catalogues ${copy})
+    endforeach()
+endforeach()
+add_custom_target(figuras_catalogues ALL DEPENDS ${figuras_copied_catalogues})

@@ -1,5 +1,19 @@
 #!/usr/bin/env bash
-# Runs a Windows test program under Wine, as ctest's emulator: headless, with the toolkit's DLLs
-# and plug-ins found, its messages on the standard error, and Wine's own quiet.
+# Runs a Windows program under Wine, as ctest's emulator does: under-wine.sh ENV PROGRAM ARGS...
+# ENV names the Wine prefix and where the DLLs are (WINEPATH, WINEPREFIX). The prefix is made on
+# first use, with the fonts of Wine's own that Windows has (see prepare-wine-prefix.sh). The
+# toolkit's variables (QT_*) reach the program only when spelt WINEQT_*, and its messages reach
+# the standard error only when told to, as a program's do under a debugger.
 set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck disable=SC1090
+source "$1"
+shift
+export WINEPATH WINEPREFIX WINEARCH=win64
+export WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-winemenubuilder.exe=d}"
+bash "$here/prepare-wine-prefix.sh" "$WINEPREFIX"
+while IFS='=' read -r name _; do
+    export "WINE$name=${!name}"
+done < <(env | grep -E '^QT_[A-Z_]+=' || true)
+export WINEQT_FORCE_STDERR_LOGGING=1
 exec wine "$@"
