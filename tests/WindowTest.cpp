@@ -2,6 +2,7 @@
 #include "support/Gestures.h"
 #include "support/PictureCheck.h"
 #include "support/ShownWindow.h"
+#include "support/SystemFonts.h"
 #include "window/Diagramas.h"
 
 #include <QAbstractButton>
@@ -228,8 +229,8 @@ void WindowTest::texts_are_never_clipped() {
     QWidget* Window = Form->Handle();
     const QFontInfo WindowFont(Window->font());
     // Where the families of the same metrics are missing, another font stands in, maybe smaller.
-    if (QFontDatabase::families().contains("Liberation Sans")) {
-        QCOMPARE(WindowFont.family(), QString("Liberation Sans"));
+    if (!ExpectedWindowFamily().isEmpty()) {
+        QCOMPARE(WindowFont.family(), ExpectedWindowFamily());
         QCOMPARE(WindowFont.pixelSize(), 11);
     }
 
@@ -293,7 +294,7 @@ void WindowTest::message_label_keeps_its_width_and_fits_every_text() {
     auto* Label = static_cast<QLabel*>(Form->Mensagem->Handle());
     const QFontInfo Font(Label->font());
     QVERIFY(Font.fixedPitch());
-    QCOMPARE(Font.family(), QString("Liberation Mono"));
+    QCOMPARE(Font.family(), ExpectedMessageFamily());
     QCOMPARE(Font.pixelSize(), 11);
     QVERIFY(!Label->wordWrap());
     const char* const Texts[] = {DiagramaRectangulo,

@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Figuras for Windows, from the folder it was unpacked or installed in, under Wine on an X server
+# of its own with a window manager, used as a person would: the window and its start-up state,
+# Enter drawing the rectangle, a text that is not a number bringing the error box while the
+# program goes on with its picture, the wheel and Ctrl+0, F5's replay, and closing with exit code
+# 0. The picture on the screen is compared, pixel for pixel, with what the figure routines draw.
+# The folder is run with nothing else on Wine's path: every DLL it needs must be in it.
+#   end-to-end.sh FOLDER RENDER-REFERENCE WINE-ENV SCREENSHOT-DIR NAME
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+folder=$1 reference_exe=$2 wine_env=$3 shots=$4 name=$5
+fail() {
+    echo "FAIL: $name: $*" >&2
+    [ -s "$work/figuras.log" ] && sed 's/^/figuras: /' "$work/figuras.log" >&2
+    exit 1
+}
+mkdir -p "$shots"
+rm -f "$shots/$name"-*.png
+source "$here/../e2e/own-display.sh"
+# The expected pictures, drawn by the Windows build of the routines, headless.
+render_reference="$work/render-reference"
+printf '#!/usr/bin/env bash\nexec %q %q %q "$@"\n' "$here/under-wine.sh" "$wine_env" \
+    "$reference_exe" >"$render_reference"
+chmod +x "$render_reference"
+source "$here/../e2e/picture-on-screen.sh"
+# shellcheck disable=SC1090
+source "$wine_env"
+export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
+bash "$here/prepare-wine-prefix.sh" "$WINEPREFIX"
+
+openbox >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+trap 'kill $openbox_pid 2>/dev/null || true; end_own_display' EXIT
+for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.05; done
+
+visible_windows() { xdotool search --onlyvisible --name '^Figuras$' 2>/dev/null || true; }
+
+(cd "$folder" && exec env -u WINEPATH wine figuras.exe) >"$work/figuras.log" 2>&1 &
+figuras_pid=$!
+window=''
+for _ in $(seq 300); do
+    window=$(visible_windows | head -n 1)
+    [ -n "$window" ] && break
+    kill -0 "$figuras_pid" 2>/dev/null || fail "the program ended before its window appeared"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the window did not appear"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH,$HEIGHT" = "876,493" ] || fail "the window is $WIDTH x $HEIGHT"
+echo "ok: the window, 876 x 493"
+
+picture_origin() {
+    local info
+    info=$(xwininfo -id "$window")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    px=$((X + 228)) py=$((Y + 6))
+}
+picture_origin
+at() { echo $((X + $1)) $((Y + $2)); }
+click() { xdotool mousemove $(at "$1" "$2") click 1; }
+field_x1() { click 146 80; }
+field_y1() { click 146 104; }
+apaga_imagem() { click 52 317; }
+type_into() {
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$1"
+}
+expect_picture() { # step figures...
+    draw_expected "$@"
+    wait_for_picture "$1" "$name-$1" picture_origin
+}
+expect_magnified() { # step factor ox oy figures...
+    local step=$1 factor=$2 ox=$3 oy=$4
+    shift 4
+    draw_expected "$step" "$@"
+    convert "$work/expected.png" -sample "$((factor * 100))%" -crop "640x480+$ox+$oy" +repage \
+        "$work/expected.png"
+    wait_for_picture "$step" "$name-$step" picture_origin
+}
+
+expect_picture 01-start
+field_x1
+xdotool key Return
+expect_picture 02-enter-draws rectangle 50 30 500 400
+
+# A text that is not a number: the error box, over the picture as it was; dismissed, the program
+# goes on with its picture.
+apaga_imagem
+field_y1
+type_into abc
+xdotool key Return
+for _ in $(seq 100); do [ "$(visible_windows | wc -l)" -ge 2 ] && break; sleep 0.05; done
+[ "$(visible_windows | wc -l)" -ge 2 ] || fail "no message box for the conversion error"
+sleep 0.3
+import -window root "$shots/$name-03-conversion-error.png"
+xdotool key Return
+for _ in $(seq 100); do [ "$(visible_windows | wc -l)" -eq 1 ] && break; sleep 0.05; done
+[ "$(visible_windows | wc -l)" -eq 1 ] || fail "the message box did not go away"
+expect_picture 04-cleared-before-the-error
+type_into 30
+xdotool key Return
+expect_picture 05-drawn-again rectangle 50 30 500 400
+
+# Two notches of the wheel over the rectangle's left side, row 370, magnify 4 times about the
+# pointer; Ctrl+0 gives back the real size.
+xdotool mousemove $(at $((228 + 50)) $((6 + 370)))
+sleep 0.2
+xdotool click 4
+sleep 0.1
+xdotool click 4
+sleep 0.3
+field_x1 # the pointer leaves the picture, and the readout with it
+expect_magnified 06-zoomed-4x 4 $((3 * 50)) $((3 * 370)) rectangle 50 30 500 400
+xdotool key ctrl+0
+expect_picture 07-real-size-again rectangle 50 30 500 400
+
+# F5 replays the last command: paused with Space and sent to its first step with Home (the clear),
+# one step on (the first pixel, ringed), and ended with Escape. The readout and the marker are
+# left out of the comparison.
+cover_readout_and_marker() {
+    local box
+    box=$(convert "$work/picture.png" -fill black +opaque '#FFFFE1' -format '%@' info:)
+    local w=${box%%x*} rest=${box#*x}
+    local h=${rest%%+*} bx=${rest#*+}
+    local by=${bx#*+}
+    bx=${bx%%+*}
+    [ "$w" -gt 100 ] || return 1
+    local mask=(-fill black -draw "rectangle $((bx - 1)),$((by - 1)) $((bx + w)),$((by + h))")
+    if [ "$marker_x" != - ]; then
+        mask+=(-draw "rectangle $((marker_x - 6)),$((marker_y - 6)) $((marker_x + 6)),$((marker_y + 6))")
+    fi
+    convert "$work/picture.png" "${mask[@]}" "$work/covered.png"
+    convert "$work/expected.png" "${mask[@]}" "$work/wanted.png"
+}
+expect_replayed() { # step marker-column marker-row [pixel column row] figures...
+    local step=$1
+    marker_x=$2 marker_y=$3
+    shift 3
+    local pixel=()
+    if [ "${1:-}" = pixel ]; then pixel=(-fill '#FF0000' -draw "point $2,$3"); shift 3; fi
+    draw_expected "$step" "$@"
+    [ ${#pixel[@]} -eq 0 ] || convert "$work/expected.png" "${pixel[@]}" "$work/expected.png"
+    wait_for_picture "$step" "$name-$step" picture_origin cover_readout_and_marker
+}
+xdotool key F5 space Home
+expect_replayed 08-replay-the-clear - -
+xdotool key Right
+expect_replayed 09-replay-the-first-pixel 50 449 pixel 50 449
+xdotool key Escape
+expect_picture 10-replay-ended rectangle 50 30 500 400
+
+# Closed as a window manager closes it: the program ends, with exit code 0.
+wmctrl -i -c "$window" || fail "could not ask the window to close"
+for _ in $(seq 100); do kill -0 "$figuras_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$figuras_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+status=0
+wait "$figuras_pid" || status=$?
+figuras_pid=''
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+echo "ok: closed, exit code 0"

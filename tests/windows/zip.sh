@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The zip unpacked, as a person unpacks it, and its figuras.exe used end to end.
+#   zip.sh ZIP RENDER-REFERENCE WINE-ENV SCREENSHOT-DIR
+set -euo pipefail
+zip=$1
+[ -f "$zip" ] || { echo "FAIL: no $zip: scripts/windows/make-packages.sh makes it" >&2; exit 1; }
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+unzip -q "$zip" -d "$unpacked"
+folder=("$unpacked"/*/)
+[ ${#folder[@]} -eq 1 ] && [ -f "${folder[0]}figuras.exe" ] ||
+    { echo "FAIL: the zip is not one folder with figuras.exe" >&2; exit 1; }
+bash "$(dirname "$0")/end-to-end.sh" "${folder[0]}" "$2" "$3" "$4" zip
