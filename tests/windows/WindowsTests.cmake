@@ -1,11 +1,13 @@
 # What only Windows has: the letters as GDI draws them, and the window's fonts chosen from the
 # system's own. These run on the Windows platform itself, under Wine on a display of its own, with
 # a window manager, as a person would meet them.
-add_executable(CaptionGlyphsTest ${CMAKE_CURRENT_LIST_DIR}/CaptionGlyphsTest.cpp)
-target_link_libraries(CaptionGlyphsTest PRIVATE figuras_test_support gdi32)
 set(figuras_on_display ${CMAKE_CURRENT_LIST_DIR}/on-own-display.sh)
-add_test(NAME CaptionGlyphsTest COMMAND ${figuras_on_display} ${CMAKE_CROSSCOMPILING_EMULATOR}
-    $<TARGET_FILE:CaptionGlyphsTest>)
+foreach(name CaptionGlyphsTest WindowsFrameTest)
+    add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE figuras_test_support gdi32 user32)
+    add_test(NAME ${name} COMMAND ${figuras_on_display} ${CMAKE_CROSSCOMPILING_EMULATOR}
+        $<TARGET_FILE:${name}>)
+endforeach()
 add_test(NAME WindowsFontsTest COMMAND ${figuras_on_display} ${CMAKE_CROSSCOMPILING_EMULATOR}
     $<TARGET_FILE:WindowTest>)
 
@@ -17,5 +19,14 @@ set(FIGURAS_WINDOWS_PACKAGES ${PROJECT_SOURCE_DIR}/build/windows/package CACHE P
 add_test(NAME WindowsZipTest
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/zip.sh
         ${FIGURAS_WINDOWS_PACKAGES}/figuras-${PROJECT_VERSION}-windows-x86_64.zip
+        $<TARGET_FILE:render-reference> ${CMAKE_BINARY_DIR}/wine.env
+        ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
+
+# The installer: an older version, then this one in its place, the installed program end to end,
+# and uninstalling.
+add_test(NAME WindowsInstallerTest
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/installer.sh
+        ${FIGURAS_WINDOWS_PACKAGES}/figuras-${PROJECT_VERSION}-x86_64.msi
+        ${PROJECT_SOURCE_DIR}/build/windows-package/stage
         $<TARGET_FILE:render-reference> ${CMAKE_BINARY_DIR}/wine.env
         ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
