@@ -2,6 +2,7 @@
 # build's own, finding the toolkit's DLLs and the compiler's run-time DLLs where they are.
 get_target_property(figuras_qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(figuras_qt_bin ${figuras_qt_core} DIRECTORY)
+get_filename_component(FIGURAS_QT_WINDOWS ${figuras_qt_bin} DIRECTORY)
 set(figuras_runtime_dirs)
 foreach(dll libstdc++-6.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}

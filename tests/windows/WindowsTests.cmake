@@ -30,3 +30,10 @@ add_test(NAME WindowsInstallerTest
         ${PROJECT_SOURCE_DIR}/build/windows-package/stage
         $<TARGET_FILE:render-reference> ${CMAKE_BINARY_DIR}/wine.env
         ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
+
+# The zip and the installer made twice, from two clones, the same byte for byte.
+add_test(NAME WindowsPackageTest
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/reproducible.sh ${PROJECT_SOURCE_DIR}
+        ${CMAKE_CURRENT_BINARY_DIR}/reproducible ${PROJECT_VERSION})
+set_tests_properties(WindowsPackageTest PROPERTIES TIMEOUT 1800
+    ENVIRONMENT "FIGURAS_QT_WINDOWS=${FIGURAS_QT_WINDOWS}")
