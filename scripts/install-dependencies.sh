@@ -44,7 +44,7 @@ for option in "$@"; do
         # the cross compiler, the toolkit's host tools and its source, Wine with its fonts, the
         # installer's tools, and the zip
         packages+=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev wine wine64 fonts-wine)
-        packages+=(wixl msitools zip unzip)
+        packages+=(wixl msitools faketime zip unzip)
         # the tests under Wine: a display, a window manager, the mouse and keys, screenshots
         packages+=(xvfb xauth openbox xdotool imagemagick)
         windows=yes
