@@ -37,7 +37,8 @@ echo "ok: the zip is one folder with the program, its DLLs, plug-ins, catalogues
 
 # The program is of the graphical subsystem, with its icon, version and manifest.
 exe="$work/one/figuras/build/windows-package/stage/$top/figuras.exe"
-x86_64-w64-mingw32-objdump -p "$exe" | grep -q 'Subsystem.*(Windows GUI)' ||
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" ||
     fail "figuras.exe is not a program of the graphical subsystem"
 resources=$(x86_64-w64-mingw32-objdump -s -j .rsrc "$exe" | sed -n 's/^ [0-9a-f]* \(.\{35\}\).*/\1/p' | tr -d ' \n')
 for text in 'PerMonitorV2' 'Figuras' "$version"; do
