@@ -2,11 +2,29 @@
 # Builds a release of Figuras with its benchmarks and runs them once, on an Xvfb of its own: the
 # cost of a pixel, of a draw command and of the start-up, each against its floor. Arguments go to
 # the benchmark program (Google Benchmark's flags, or --quick for a run that only shows that
-# every measurement works).
+# every measurement works). Where the Windows build is there (scripts/test.sh or
+# scripts/package-windows.sh, then `cmake --build --preset windows`), its start-up under Wine is
+# measured too, against the dialog with one label built for Windows the same way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-dependencies.sh --benchmarks
 cmake --preset benchmark >/dev/null
 cmake --build --preset benchmark
+
+zip=$(ls build/windows/package/figuras-*-windows-x86_64.zip 2>/dev/null | head -n 1 || true)
+label=build/windows/tests/label-dialog.exe
+if [ -n "$zip" ] && [ -f "$label" ] && [ -f build/windows/wine.env ] && command -v wine >/dev/null; then
+    unpacked=$(mktemp -d)
+    trap 'wineserver -k 2>/dev/null || true; rm -rf "$unpacked"' EXIT
+    unzip -q "$zip" -d "$unpacked"
+    FIGURAS_WINDOWS_FOLDER=$(echo "$unpacked"/*)
+    cp "$label" "$FIGURAS_WINDOWS_FOLDER/"
+    # shellcheck disable=SC1091
+    source build/windows/wine.env
+    export FIGURAS_WINDOWS_FOLDER WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
+    bash tests/windows/prepare-wine-prefix.sh "$WINEPREFIX"
+    # Wine's server kept running, as Windows is before a program starts.
+    wineserver -p
+fi
 bash tests/benchmarks/on-own-display.sh build/benchmark/tests/benchmarks/FigurasBenchmark "$@"

@@ -30,6 +30,10 @@ constexpr Comparison Comparisons[] = {
      "StartUp/dialog with one label", "", 0},
     {"  memory, against a dialog with one label", "StartUp/figuras",
      "StartUp/dialog with one label", "resident_KiB", 0},
+    {"start-up under Wine, against a dialog with one label", "StartUp/figuras under Wine",
+     "StartUp/dialog with one label under Wine", "", 0},
+    {"memory under Wine, against a dialog with one label", "StartUp/figuras under Wine",
+     "StartUp/dialog with one label under Wine", "resident_KiB", 0},
     {"painting the view at 32x with the grid", "PaintView/32x with the grid", "PaintView/real size",
      "", 1.5},
 };

@@ -92,19 +92,25 @@ void FirstFrameWatch::Settle() {
     } while (poll(&Events, 1, 100) > 0);
 }
 
-FirstFrame FirstFrameWatch::Measure(const std::string& Program) {
+FirstFrame FirstFrameWatch::Measure(const std::vector<std::string>& Command) {
     FirstFrame Result;
     if (!X_) {
         Result.Error = Error_;
         return Result;
     }
     std::vector<char*> Environment = ChildEnvironment();
-    std::string Path = Program;
-    char* Arguments[] = {Path.data(), nullptr};
+    std::vector<std::string> Words = Command;
+    std::vector<char*> Arguments;
+    for (std::string& Word : Words) {
+        Arguments.push_back(Word.data());
+    }
+    Arguments.push_back(nullptr);
+    const std::string& Program = Command.back();
 
     const Clock::time_point Start = Clock::now();
     pid_t Pid = 0;
-    if (posix_spawn(&Pid, Path.c_str(), nullptr, nullptr, Arguments, Environment.data()) != 0) {
+    if (posix_spawnp(&Pid, Words.front().c_str(), nullptr, nullptr, Arguments.data(),
+                     Environment.data()) != 0) {
         Result.Error = "cannot start " + Program;
         return Result;
     }

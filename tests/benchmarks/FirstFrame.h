@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Starts a program on the X display and waits for the first frame it paints there.
 struct FirstFrame {
@@ -21,8 +22,8 @@ public:
     // Empty when the display can be watched.
     const std::string& Error() const { return Error_; }
 
-    // Runs the program until its first frame is on the screen, then ends it.
-    FirstFrame Measure(const std::string& Program);
+    // Runs the command until its first frame is on the screen, then ends it.
+    FirstFrame Measure(const std::vector<std::string>& Command);
 
 private:
     void Settle();

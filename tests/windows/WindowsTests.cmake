@@ -37,3 +37,9 @@ add_test(NAME WindowsPackageTest
         ${CMAKE_CURRENT_BINARY_DIR}/reproducible ${PROJECT_VERSION})
 set_tests_properties(WindowsPackageTest PROPERTIES TIMEOUT 1800
     ENVIRONMENT "FIGURAS_QT_WINDOWS=${FIGURAS_QT_WINDOWS}")
+
+# The floor the start-up under Wine is held against (scripts/benchmark.sh): the dialog with one
+# label, built for Windows the same way.
+add_executable(label-dialog WIN32 ${CMAKE_CURRENT_LIST_DIR}/../benchmarks/BareDialog.cpp)
+target_compile_definitions(label-dialog PRIVATE WITH_ONE_LABEL)
+target_link_libraries(label-dialog PRIVATE Qt6::Widgets)
