@@ -1,10 +1,13 @@
-// Windows: there is always a display, the toolkit is taken down as usual, and what cannot be
-// shown in one of the program's windows is shown in a message box of the system's own (a program
-// of the graphical subsystem has no terminal).
+// Windows: a display is always there, but the toolkit's plug-in for it may be missing from the
+// folder; the toolkit is taken down as usual; and what cannot be shown in one of the program's
+// windows is shown in a message box of the system's own (a program of the graphical subsystem has
+// no terminal).
 #include "platform/WindowSystem.h"
 
+#include "platform/Exception.h"
+
 #include <QCoreApplication>
-#include <QDir>
+#include <QLibraryInfo>
 #include <QString>
 
 #include <windows.h>
@@ -36,20 +39,36 @@ std::wstring ProgramFolder() {
     return Slash == std::wstring::npos ? std::wstring() : Path.substr(0, Slash);
 }
 
+bool Exists(const std::wstring& Path) {
+    return GetFileAttributesW(Path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The toolkit's plug-in for Windows' windows, where the toolkit looks for it: beside the
+// program, as it is shipped, or in the toolkit's own folder, as in a build.
+bool WindowsPlugInIsThere() {
+    const std::wstring InToolkit =
+        QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdWString() + L"/platforms/qwindows.dll";
+    return Exists(ProgramFolder() + L"\\platforms\\qwindows.dll") || Exists(InToolkit);
+}
+
+const char* const NoPlugIn =
+    "Não foi possível abrir a janela: falta o ficheiro platforms\\qwindows.dll ao lado do "
+    "figuras.exe. Desempacote de novo a pasta inteira do Figuras.";
+
 } // namespace
 
 namespace WindowSystem {
 
-void CheckThereIsADisplay() {}
+void CheckThereIsADisplay() {
+    // Without it the toolkit would stop with a box of its own, in English, then end the process.
+    if (GetEnvironmentVariableW(L"QT_QPA_PLATFORM", nullptr, 0) == 0 &&
+        GetEnvironmentVariableW(L"QT_PLUGIN_PATH", nullptr, 0) == 0 && !WindowsPlugInIsThere()) {
+        throw Exception(NoPlugIn);
+    }
+}
 
 String CannotOpenTheDisplay() {
-    // The one way it fails: the folder was not unpacked whole.
-    const std::wstring PlugIn = ProgramFolder() + L"\\platforms\\qwindows.dll";
-    if (GetFileAttributesW(PlugIn.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        return "Não foi possível abrir a janela: falta o ficheiro platforms\\qwindows.dll ao lado "
-               "do figuras.exe. Desempacote de novo a pasta inteira do Figuras.";
-    }
-    return "Não foi possível abrir a janela do Figuras.";
+    return WindowsPlugInIsThere() ? "Não foi possível abrir a janela do Figuras." : NoPlugIn;
 }
 
 bool SaysTheDisplayWentAway(const QString&) { return false; }

@@ -84,6 +84,7 @@ guid() { # a GUID made from a text, the same for the same text
     echo "${h:0:8}-${h:8:4}-${h:12:4}-${h:16:4}-${h:20:12}" | tr a-f A-F
 }
 upgrade_code=6F1E3A52-9B07-4C8D-A1E4-3D5B2C7F9A10
+developer=$(sed -n 's/^FIGURAS_DEVELOPER:STRING=//p' build/windows-package/CMakeCache.txt)
 package_code=$(guid "figuras package $version $SOURCE_DATE_EPOCH")
 wxs="$work/figuras.wxs"
 {
@@ -91,10 +92,10 @@ wxs="$work/figuras.wxs"
 <?xml version="1.0" encoding="utf-8"?>
 <Wix xmlns="http://schemas.microsoft.com/wix/2006/wi">
   <Product Id="$(guid "figuras product $version")" Name="Figuras" Language="2070" Codepage="1252"
-           Version="$version" Manufacturer="Equipa do Figuras" UpgradeCode="$upgrade_code">
+           Version="$version" Manufacturer="$developer" UpgradeCode="$upgrade_code">
     <Package Id="$package_code" InstallerVersion="500"
              Compressed="yes" InstallScope="perMachine" Languages="2070"
-             SummaryCodepage="1252" Description="Figuras $version" Manufacturer="Equipa do Figuras"
+             SummaryCodepage="1252" Description="Figuras $version" Manufacturer="$developer"
              Comments="Contornos de figuras planas, pixel a pixel"/>
     <MajorUpgrade DowngradeErrorMessage="Já está instalada uma versão mais recente do Figuras."/>
     <Media Id="1" Cabinet="figuras.cab" EmbedCab="yes"/>
@@ -152,5 +153,5 @@ msi="$out/figuras-$version-x86_64.msi"
 faketime -f "@$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')" \
     wixl --arch x64 --output "$msi" "$wxs"
 faketime -f "@$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')" \
-    msibuild "$msi" -s "Figuras $version" "Equipa do Figuras" "x64;2070" "{$package_code}"
+    msibuild "$msi" -s "Figuras $version" "$developer" "x64;2070" "{$package_code}"
 ls -l "$out"

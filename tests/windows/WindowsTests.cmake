@@ -8,8 +8,15 @@ foreach(name CaptionGlyphsTest WindowsFrameTest)
     add_test(NAME ${name} COMMAND ${figuras_on_display} ${CMAKE_CROSSCOMPILING_EMULATOR}
         $<TARGET_FILE:${name}>)
 endforeach()
-add_test(NAME WindowsFontsTest COMMAND ${figuras_on_display} ${CMAKE_CROSSCOMPILING_EMULATOR}
-    $<TARGET_FILE:WindowTest>)
+# Headless, the toolkit has no fonts on Windows (it looks for them in a folder of its own), so what
+# measures text, and the soak test's memory (the headless font engine's caches grow), stand on the
+# Windows platform's run instead.
+foreach(name WindowTest SoakTest)
+    set_tests_properties(${name} PROPERTIES DISABLED TRUE)
+    add_test(NAME Windows${name} COMMAND ${figuras_on_display} ${CMAKE_CROSSCOMPILING_EMULATOR}
+        $<TARGET_FILE:${name}>)
+endforeach()
+set_tests_properties(WindowsSoakTest PROPERTIES TIMEOUT 900)
 
 # The program from its zip, as it is shipped (scripts/windows/make-packages.sh makes it).
 add_executable(render-reference ${CMAKE_CURRENT_LIST_DIR}/../e2e/RenderReference.cpp)

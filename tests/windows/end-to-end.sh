@@ -27,10 +27,11 @@ source "$here/../e2e/picture-on-screen.sh"
 source "$wine_env"
 export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
 bash "$here/prepare-wine-prefix.sh" "$WINEPREFIX"
+source "$here/private-prefix.sh"
 
 openbox >"$work/openbox.log" 2>&1 &
 openbox_pid=$!
-trap 'kill $openbox_pid 2>/dev/null || true; end_own_display' EXIT
+trap 'kill $openbox_pid 2>/dev/null || true; end_private_prefix; end_own_display' EXIT
 for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.05; done
 
 visible_windows() { xdotool search --onlyvisible --name '^Figuras$' 2>/dev/null || true; }
@@ -62,9 +63,32 @@ click() { xdotool mousemove $(at "$1" "$2") click 1; }
 field_x1() { click 146 80; }
 field_y1() { click 146 104; }
 apaga_imagem() { click 52 317; }
+# Keys go to the window that has the focus: before keys, wait until Wine has given it to the one
+# they are for (a click or a box closing moves it a moment later, on a busy machine).
+await_focus() { # window
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "window $1 never got the focus"
+}
+# A key with Ctrl held, the way a person presses it: Wine may read a chord sent at once before it
+# has seen Ctrl go down.
+with_ctrl() {
+    await_focus "$window"
+    xdotool keydown ctrl
+    sleep 0.1
+    xdotool key "$1"
+    sleep 0.05
+    xdotool keyup ctrl
+}
 type_into() {
-    xdotool key ctrl+a
+    with_ctrl a
     xdotool type --delay 20 "$1"
+}
+press() { # keys...
+    await_focus "$window"
+    xdotool key "$@"
 }
 expect_picture() { # step figures...
     draw_expected "$@"
@@ -81,7 +105,7 @@ expect_magnified() { # step factor ox oy figures...
 
 expect_picture 01-start
 field_x1
-xdotool key Return
+press Return
 expect_picture 02-enter-draws rectangle 50 30 500 400
 
 # A text that is not a number: the error box, over the picture as it was; dismissed, the program
@@ -89,9 +113,15 @@ expect_picture 02-enter-draws rectangle 50 30 500 400
 apaga_imagem
 field_y1
 type_into abc
-xdotool key Return
-for _ in $(seq 100); do [ "$(visible_windows | wc -l)" -ge 2 ] && break; sleep 0.05; done
-[ "$(visible_windows | wc -l)" -ge 2 ] || fail "no message box for the conversion error"
+press Return
+box=''
+for _ in $(seq 100); do
+    box=$(visible_windows | grep -vx "$window" | head -n 1 || true)
+    [ -n "$box" ] && break
+    sleep 0.05
+done
+[ -n "$box" ] || fail "no message box for the conversion error"
+await_focus "$box"
 sleep 0.3
 import -window root "$shots/$name-03-conversion-error.png"
 xdotool key Return
@@ -99,7 +129,7 @@ for _ in $(seq 100); do [ "$(visible_windows | wc -l)" -eq 1 ] && break; sleep 0
 [ "$(visible_windows | wc -l)" -eq 1 ] || fail "the message box did not go away"
 expect_picture 04-cleared-before-the-error
 type_into 30
-xdotool key Return
+press Return
 expect_picture 05-drawn-again rectangle 50 30 500 400
 
 # Two notches of the wheel over the rectangle's left side, row 370, magnify 4 times about the
@@ -112,7 +142,7 @@ xdotool click 4
 sleep 0.3
 field_x1 # the pointer leaves the picture, and the readout with it
 expect_magnified 06-zoomed-4x 4 $((3 * 50)) $((3 * 370)) rectangle 50 30 500 400
-xdotool key ctrl+0
+with_ctrl 0
 expect_picture 07-real-size-again rectangle 50 30 500 400
 
 # F5 replays the last command: paused with Space and sent to its first step with Home (the clear),
@@ -143,11 +173,11 @@ expect_replayed() { # step marker-column marker-row [pixel column row] figures..
     [ ${#pixel[@]} -eq 0 ] || convert "$work/expected.png" "${pixel[@]}" "$work/expected.png"
     wait_for_picture "$step" "$name-$step" picture_origin cover_readout_and_marker
 }
-xdotool key F5 space Home
+press F5 space Home
 expect_replayed 08-replay-the-clear - -
-xdotool key Right
+press Right
 expect_replayed 09-replay-the-first-pixel 50 449 pixel 50 449
-xdotool key Escape
+press Escape
 expect_picture 10-replay-ended rectangle 50 30 500 400
 
 # Closed as a window manager closes it: the program ends, with exit code 0.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine, as ctest's emulator does: under-wine.sh ENV PROGRAM ARGS...
 # ENV names the Wine prefix and where the DLLs are (WINEPATH, WINEPREFIX). The prefix is made on
-# first use, with the fonts of Wine's own that Windows has (see prepare-wine-prefix.sh). The
-# toolkit's variables (QT_*) reach the program only when spelt WINEQT_*, and its messages reach
-# the standard error only when told to, as a program's do under a debugger.
+# first use (see prepare-wine-prefix.sh), and the program runs in a copy of its own. The toolkit's
+# variables (QT_*) reach the program only when spelt WINEQT_*, and its messages reach the standard
+# error only when told to, as a program's do under a debugger.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck disable=SC1090
@@ -12,8 +12,12 @@ shift
 export WINEPATH WINEPREFIX WINEARCH=win64
 export WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-winemenubuilder.exe=d}"
 bash "$here/prepare-wine-prefix.sh" "$WINEPREFIX"
+source "$here/private-prefix.sh"
+trap end_private_prefix EXIT
 while IFS='=' read -r name _; do
     export "WINE$name=${!name}"
 done < <(env | grep -E '^QT_[A-Z_]+=' || true)
 export WINEQT_FORCE_STDERR_LOGGING=1
-exec wine "$@"
+status=0
+wine "$@" || status=$?
+exit "$status"
