@@ -5,6 +5,7 @@
 // window in another state by itself, so nothing has to bring it back.
 #include "platform/FixedDialog.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <windows.h>
@@ -13,6 +14,10 @@ void KeepAsFixedDialog(QWidget* Window) {
     Window->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint);
+    // Other platforms (the headless one) give no native window of Windows' own.
+    if (QGuiApplication::platformName() != QLatin1String("windows")) {
+        return;
+    }
     const auto Handle = reinterpret_cast<HWND>(Window->winId());
     SetWindowLongPtrW(Handle, GWL_EXSTYLE,
                       GetWindowLongPtrW(Handle, GWL_EXSTYLE) | WS_EX_DLGMODALFRAME);

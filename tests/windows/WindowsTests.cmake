@@ -16,7 +16,10 @@ foreach(name WindowTest SoakTest)
     add_test(NAME Windows${name} COMMAND ${figuras_on_display} ${CMAKE_CROSSCOMPILING_EMULATOR}
         $<TARGET_FILE:${name}>)
 endforeach()
-set_tests_properties(WindowsSoakTest PROPERTIES TIMEOUT 900)
+# Drawn with GDI, under Wine, a command takes some 20 ms: more than the test library's 5 minutes a
+# test function on a slow machine.
+set_tests_properties(WindowsSoakTest PROPERTIES TIMEOUT 1200
+    ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1100000")
 
 # The program from its zip, as it is shipped (scripts/windows/make-packages.sh makes it).
 add_executable(render-reference ${CMAKE_CURRENT_LIST_DIR}/../e2e/RenderReference.cpp)
