@@ -123,33 +123,8 @@ expect_picture 11-real-size-again parallelogram 120 30 500 400 300
 # picture, "Rever passo a passo" chosen with the keys (the last item but one), the replay paused
 # at once with Space and sent to its first step with Home. Each state is compared with what it
 # must be, all but the readout, which now reads the step, and the step's marker.
-marker_x='' marker_y=''
-# Leaves out the readout's box, its frame included, which must be there, and the marker around
-# the step's pixel, if the step has one.
-cover_readout_and_marker() {
-    local box
-    box=$(convert "$work/picture.png" -fill black +opaque '#FFFFE1' -format '%@' info:)
-    local w=${box%%x*} rest=${box#*x}
-    local h=${rest%%+*} bx=${rest#*+}
-    local by=${bx#*+}
-    bx=${bx%%+*}
-    [ "$w" -gt 100 ] || return 1
-    local mask=(-fill black -draw "rectangle $((bx - 1)),$((by - 1)) $((bx + w)),$((by + h))")
-    if [ "$marker_x" != - ]; then
-        mask+=(-draw "rectangle $((marker_x - 6)),$((marker_y - 6)) $((marker_x + 6)),$((marker_y + 6))")
-    fi
-    convert "$work/picture.png" "${mask[@]}" "$work/covered.png"
-    convert "$work/expected.png" "${mask[@]}" "$work/wanted.png"
-}
 expect_replayed() { # step marker-column marker-row [pixel pixel-column pixel-row] figures...
-    local step=$1
-    marker_x=$2 marker_y=$3
-    shift 3
-    local pixel=()
-    if [ "${1:-}" = pixel ]; then pixel=(-fill '#0000FF' -draw "point $2,$3"); shift 3; fi
-    draw_expected "$step" "$@"
-    [ ${#pixel[@]} -eq 0 ] || convert "$work/expected.png" "${pixel[@]}" "$work/expected.png"
-    wait_for_picture "$step" "$step" picture_in_place cover_readout_and_marker
+    expect_replayed_with '' picture_in_place '#0000FF' "$@"
 }
 marker_shows() { # step
     local magenta

@@ -40,3 +40,37 @@ wait_for_picture() { # step name locate [cover]
     cp "$work/screen.png" "$shots/$name-FAILED.png"
     fail "$step: the picture on the screen is not the one drawn (${differing:-not found} pixels differ)"
 }
+
+# For wait_for_picture during a replay: leaves out the readout's box, its frame included, which
+# must be there, and the marker around the step's pixel at ($marker_x, $marker_y) in the picture,
+# unless $marker_x is -.
+marker_x='' marker_y=''
+cover_readout_and_marker() {
+    local box
+    box=$(convert "$work/picture.png" -fill black +opaque '#FFFFE1' -format '%@' info:)
+    local w=${box%%x*} rest=${box#*x}
+    local h=${rest%%+*} bx=${rest#*+}
+    local by=${bx#*+}
+    bx=${bx%%+*}
+    [ "$w" -gt 100 ] || return 1
+    local mask=(-fill black -draw "rectangle $((bx - 1)),$((by - 1)) $((bx + w)),$((by + h))")
+    if [ "$marker_x" != - ]; then
+        mask+=(-draw "rectangle $((marker_x - 6)),$((marker_y - 6)) $((marker_x + 6)),$((marker_y + 6))")
+    fi
+    convert "$work/picture.png" "${mask[@]}" "$work/covered.png"
+    convert "$work/expected.png" "${mask[@]}" "$work/wanted.png"
+}
+
+# Waits until the picture shows a replay's step: the picture the figures give, with the pixel
+# given in COLOUR as the step set it, all but the readout and the step's marker at the
+# picture's (marker column, marker row), or none for -. The screenshot is kept as PREFIX+step.
+expect_replayed_with() { # prefix locate colour step marker-column marker-row [pixel column row] figures...
+    local prefix=$1 locate=$2 colour=$3 step=$4
+    marker_x=$5 marker_y=$6
+    shift 6
+    local pixel=()
+    if [ "${1:-}" = pixel ]; then pixel=(-fill "$colour" -draw "point $2,$3"); shift 3; fi
+    draw_expected "$step" "$@"
+    [ ${#pixel[@]} -eq 0 ] || convert "$work/expected.png" "${pixel[@]}" "$work/expected.png"
+    wait_for_picture "$step" "$prefix$step" "$locate" cover_readout_and_marker
+}

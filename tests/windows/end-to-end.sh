@@ -16,36 +16,16 @@ fail() {
 }
 mkdir -p "$shots"
 rm -f "$shots/$name"-*.png
-source "$here/../e2e/own-display.sh"
+source "$here/wine-display.sh"
 # The expected pictures, drawn by the Windows build of the routines, headless.
 render_reference="$work/render-reference"
 printf '#!/usr/bin/env bash\nexec %q %q %q "$@"\n' "$here/under-wine.sh" "$wine_env" \
     "$reference_exe" >"$render_reference"
 chmod +x "$render_reference"
 source "$here/../e2e/picture-on-screen.sh"
-# shellcheck disable=SC1090
-source "$wine_env"
-export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
-bash "$here/prepare-wine-prefix.sh" "$WINEPREFIX"
-source "$here/private-prefix.sh"
 
-openbox >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-trap 'kill $openbox_pid 2>/dev/null || true; end_private_prefix; end_own_display' EXIT
-for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.05; done
-
-visible_windows() { xdotool search --onlyvisible --name '^Figuras$' 2>/dev/null || true; }
-
-(cd "$folder" && exec env -u WINEPATH wine figuras.exe) >"$work/figuras.log" 2>&1 &
-figuras_pid=$!
-window=''
-for _ in $(seq 300); do
-    window=$(visible_windows | head -n 1)
-    [ -n "$window" ] && break
-    kill -0 "$figuras_pid" 2>/dev/null || fail "the program ended before its window appeared"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "the window did not appear"
+start_figuras "$folder"
+first_window
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH,$HEIGHT" = "876,493" ] || fail "the window is $WIDTH x $HEIGHT"
 echo "ok: the window, 876 x 493"
@@ -148,30 +128,8 @@ expect_picture 07-real-size-again rectangle 50 30 500 400
 # F5 replays the last command: paused with Space and sent to its first step with Home (the clear),
 # one step on (the first pixel, ringed), and ended with Escape. The readout and the marker are
 # left out of the comparison.
-cover_readout_and_marker() {
-    local box
-    box=$(convert "$work/picture.png" -fill black +opaque '#FFFFE1' -format '%@' info:)
-    local w=${box%%x*} rest=${box#*x}
-    local h=${rest%%+*} bx=${rest#*+}
-    local by=${bx#*+}
-    bx=${bx%%+*}
-    [ "$w" -gt 100 ] || return 1
-    local mask=(-fill black -draw "rectangle $((bx - 1)),$((by - 1)) $((bx + w)),$((by + h))")
-    if [ "$marker_x" != - ]; then
-        mask+=(-draw "rectangle $((marker_x - 6)),$((marker_y - 6)) $((marker_x + 6)),$((marker_y + 6))")
-    fi
-    convert "$work/picture.png" "${mask[@]}" "$work/covered.png"
-    convert "$work/expected.png" "${mask[@]}" "$work/wanted.png"
-}
 expect_replayed() { # step marker-column marker-row [pixel column row] figures...
-    local step=$1
-    marker_x=$2 marker_y=$3
-    shift 3
-    local pixel=()
-    if [ "${1:-}" = pixel ]; then pixel=(-fill '#FF0000' -draw "point $2,$3"); shift 3; fi
-    draw_expected "$step" "$@"
-    [ ${#pixel[@]} -eq 0 ] || convert "$work/expected.png" "${pixel[@]}" "$work/expected.png"
-    wait_for_picture "$step" "$name-$step" picture_origin cover_readout_and_marker
+    expect_replayed_with "$name-" picture_origin '#FF0000' "$@"
 }
 press F5 space Home
 expect_replayed 08-replay-the-clear - -
@@ -182,10 +140,5 @@ expect_picture 10-replay-ended rectangle 50 30 500 400
 
 # Closed as a window manager closes it: the program ends, with exit code 0.
 wmctrl -i -c "$window" || fail "could not ask the window to close"
-for _ in $(seq 100); do kill -0 "$figuras_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$figuras_pid" 2>/dev/null && fail "the program did not end when its window was closed"
-status=0
-wait "$figuras_pid" || status=$?
-figuras_pid=''
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+ends_with 0
 echo "ok: closed, exit code 0"
