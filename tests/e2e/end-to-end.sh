@@ -54,12 +54,8 @@ expect_picture() { # step figures...
 # The same, magnified FACTOR times with the view's top-left corner at the device pixel (OX, OY)
 # of the magnified picture (below 8x, so without the grid).
 expect_magnified() { # step factor ox oy figures...
-    local step=$1 factor=$2 ox=$3 oy=$4
-    shift 4
-    draw_expected "$step" "$@"
-    convert "$work/expected.png" -sample "$((factor * 100))%" -crop "640x480+$ox+$oy" +repage \
-        "$work/expected.png"
-    wait_for_picture "$step" "$step" picture_in_place
+    draw_magnified "$@"
+    wait_for_picture "$1" "$1" picture_in_place
 }
 
 expect_picture 01-start

@@ -74,3 +74,14 @@ expect_replayed_with() { # prefix locate colour step marker-column marker-row [p
     [ ${#pixel[@]} -eq 0 ] || convert "$work/expected.png" "${pixel[@]}" "$work/expected.png"
     wait_for_picture "$step" "$prefix$step" "$locate" cover_readout_and_marker
 }
+
+# Draws in $work/expected.png the picture the figures give, magnified FACTOR times with the view's
+# top-left corner at the device pixel (OX, OY) of the magnified picture (below 8x, so without the
+# grid).
+draw_magnified() { # step factor ox oy figures...
+    local step=$1 factor=$2 ox=$3 oy=$4
+    shift 4
+    draw_expected "$step" "$@"
+    convert "$work/expected.png" -sample "$((factor * 100))%" -crop "640x480+$ox+$oy" +repage \
+        "$work/expected.png"
+}

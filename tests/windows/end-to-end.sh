@@ -75,12 +75,8 @@ expect_picture() { # step figures...
     wait_for_picture "$1" "$name-$1" picture_origin
 }
 expect_magnified() { # step factor ox oy figures...
-    local step=$1 factor=$2 ox=$3 oy=$4
-    shift 4
-    draw_expected "$step" "$@"
-    convert "$work/expected.png" -sample "$((factor * 100))%" -crop "640x480+$ox+$oy" +repage \
-        "$work/expected.png"
-    wait_for_picture "$step" "$name-$step" picture_origin
+    draw_magnified "$@"
+    wait_for_picture "$1" "$name-$1" picture_origin
 }
 
 expect_picture 01-start
