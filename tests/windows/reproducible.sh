@@ -47,4 +47,8 @@ for text in 'PerMonitorV2' 'Figuras' "$version"; do
     [[ "$resources" == *"$hex"* || "$resources" == *"$wide"* ]] ||
         fail "figuras.exe's resources do not say $text"
 done
-echo "ok: figuras.exe is a graphical program, with its manifest and its version"
+# An icon of each size drawn from the artwork, and the group that Explorer shows them by.
+icons=$(sed -n '/ Entry: ID: 0x000003,/,/ Entry: ID: 0x00000e,/p' <<<"$headers" | grep -c ' Leaf:')
+[ "$icons" -eq 7 ] || fail "figuras.exe has $icons icon images, not 7"
+grep -q ' Entry: ID: 0x00000e,' <<<"$headers" || fail "figuras.exe has no icon group"
+echo "ok: figuras.exe is a graphical program, with its icon, its manifest and its version"
