@@ -14,7 +14,6 @@
 #include <QTranslator>
 
 #include <cstdlib>
-#include <iostream>
 #include <mutex>
 #include <utility>
 #include <vector>
