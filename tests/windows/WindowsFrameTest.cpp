@@ -26,8 +26,10 @@ QString FrameFaults(QWidget* Window) {
         LONG_PTR Bit;
         bool Wanted;
         const char* Name;
-    } Bits[] = {{WS_CAPTION, true, "title bar"},         {WS_SYSMENU, true, "system menu"},
-                {WS_MINIMIZEBOX, false, "minimise box"}, {WS_MAXIMIZEBOX, false, "maximise box"},
+    } Bits[] = {{WS_CAPTION, true, "title bar"},
+                {WS_SYSMENU, true, "system menu"},
+                {WS_MINIMIZEBOX, false, "minimise box"},
+                {WS_MAXIMIZEBOX, false, "maximise box"},
                 {WS_THICKFRAME, false, "resizing border"}};
     for (const auto& Bit : Bits) {
         if (((Style & Bit.Bit) == Bit.Bit) != Bit.Wanted) {
