@@ -23,7 +23,7 @@ QStringList FamiliesToAsk(const QString& Name) {
     const QStringList Installed = QFontDatabase::families();
     const WindowSystem::FontStandIns StandIns = WindowSystem::StandInsFor(Name.toStdString());
     QStringList Candidates;
-    if (!StandIns.Known) {
+    if (StandIns.Families.empty()) {
         Candidates << Name;
     }
     for (const String& Family : StandIns.Families) {
@@ -34,7 +34,7 @@ QStringList FamiliesToAsk(const QString& Name) {
             return {Family};
         }
     }
-    if (StandIns.Known) {
+    if (!StandIns.Families.empty()) {
         Candidates << QFontDatabase::systemFont(StandIns.FixedWidth ? QFontDatabase::FixedFont
                                                                     : QFontDatabase::GeneralFont)
                           .family();

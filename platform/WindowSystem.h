@@ -32,10 +32,9 @@ void ReportWithoutAWindow(const String& Message);
 QString ToolkitTranslationsFolder();
 
 // The families to ask for a family a form names, on this system, in order of preference (the
-// named one among them where it serves), and whether it is a family of fixed width; Known is
-// false for a family with no stand-ins, which is asked for as named.
+// named one among them where it serves), and whether it is a family of fixed width; none for a
+// family with no stand-ins, which is asked for as named.
 struct FontStandIns {
-    bool Known = false;
     std::vector<String> Families;
     bool FixedWidth = false;
 };

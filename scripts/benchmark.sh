@@ -22,7 +22,7 @@ if [ -n "$zip" ] && [ -f "$label" ] && [ -f build/windows/wine.env ] && command 
     cp "$label" "$FIGURAS_WINDOWS_FOLDER/"
     # shellcheck disable=SC1091
     source build/windows/wine.env
-    export FIGURAS_WINDOWS_FOLDER WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
+    export FIGURAS_WINDOWS_FOLDER
     bash tests/windows/prepare-wine-prefix.sh "$WINEPREFIX"
     # Wine's server kept running, as Windows is before a program starts.
     wineserver -p

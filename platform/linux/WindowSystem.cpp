@@ -62,10 +62,10 @@ QString ToolkitTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::Tr
 FontStandIns StandInsFor(const String& Family) {
     // The Windows families where they are installed, then families of the same metrics.
     if (Family == "MS Sans Serif") {
-        return {true, {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans"}, false};
+        return {{"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans"}, false};
     }
     if (Family == "Courier New") {
-        return {true, {"Courier New", "Liberation Mono"}, true};
+        return {{"Courier New", "Liberation Mono"}, true};
     }
     return {};
 }

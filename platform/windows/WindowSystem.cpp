@@ -89,10 +89,10 @@ FontStandIns StandInsFor(const String& Family) {
     // density; "Microsoft Sans Serif" is its outline twin, of the same metrics, on every Windows.
     // Wine has Tahoma of its own; Liberation Sans may be there through the host.
     if (Family == "MS Sans Serif") {
-        return {true, {"Microsoft Sans Serif", "Tahoma", "Arial", "Liberation Sans"}, false};
+        return {{"Microsoft Sans Serif", "Tahoma", "Arial", "Liberation Sans"}, false};
     }
     if (Family == "Courier New") {
-        return {true, {"Courier New", "Liberation Mono"}, true};
+        return {{"Courier New", "Liberation Mono"}, true};
     }
     return {};
 }

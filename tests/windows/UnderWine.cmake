@@ -13,6 +13,9 @@ foreach(dll libstdc++-6.dll libwinpthread-1.dll)
 endforeach()
 string(JOIN ";" FIGURAS_WINE_PATH ${figuras_qt_bin} ${figuras_runtime_dirs})
 set(FIGURAS_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+# Sourced by what runs a Windows program under Wine: where the DLLs are, the prefix, and Wine kept
+# quiet (unless WINEDEBUG says otherwise) and from making menu entries of its own.
 file(WRITE ${CMAKE_BINARY_DIR}/wine.env
-    "WINEPATH='${FIGURAS_WINE_PATH}'\nWINEPREFIX='${FIGURAS_WINE_PREFIX}'\n")
+    "export WINEPATH='${FIGURAS_WINE_PATH}' WINEPREFIX='${FIGURAS_WINE_PREFIX}' WINEARCH=win64\n"
+    "export WINEDEBUG=\"\${WINEDEBUG:--all}\" WINEDLLOVERRIDES=\"\${WINEDLLOVERRIDES:-winemenubuilder.exe=d}\"\n")
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/under-wine.sh ${CMAKE_BINARY_DIR}/wine.env)

@@ -18,10 +18,9 @@ bash "$here/prepare-wine-prefix.sh" "$WINEPREFIX"
 scratch=$(mktemp -d)
 trap 'WINEPREFIX="$scratch/prefix" wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 cp -a "$WINEPREFIX" "$scratch/prefix"
-export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
-printf "WINEPATH='%s'\nWINEPREFIX='%s'\n" "$WINEPATH" "$WINEPREFIX" >"$scratch/wine.env"
+export WINEPREFIX="$scratch/prefix"
+printf 'source %q\nexport WINEPREFIX=%q\n' "$(realpath "$wine_env")" "$WINEPREFIX" >"$scratch/wine.env"
 unset WINEPATH
-touch "$WINEPREFIX/.figuras-ready"
 
 drive="$WINEPREFIX/drive_c"
 installed="$drive/Program Files/Figuras"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine, as ctest's emulator does: under-wine.sh ENV PROGRAM ARGS...
-# ENV names the Wine prefix and where the DLLs are (WINEPATH, WINEPREFIX). The prefix is made on
+# ENV sets the Wine prefix, where the DLLs are and how Wine runs (tests/windows/UnderWine.cmake). The prefix is made on
 # first use (see prepare-wine-prefix.sh), and the program runs in a copy of its own. The toolkit's
 # variables (QT_*) reach the program only when spelt WINEQT_*, and its messages reach the standard
 # error only when told to, as a program's do under a debugger.
@@ -9,8 +9,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck disable=SC1090
 source "$1"
 shift
-export WINEPATH WINEPREFIX WINEARCH=win64
-export WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-winemenubuilder.exe=d}"
 bash "$here/prepare-wine-prefix.sh" "$WINEPREFIX"
 source "$here/private-prefix.sh"
 trap end_private_prefix EXIT

@@ -8,7 +8,6 @@
 source "$here/../e2e/own-display.sh"
 # shellcheck disable=SC1090
 source "$wine_env"
-export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
 bash "$here/prepare-wine-prefix.sh" "$WINEPREFIX"
 source "$here/private-prefix.sh"
 openbox >"$work/openbox.log" 2>&1 &
