@@ -4,6 +4,7 @@
 #include "support/ShownWindow.h"
 #include "support/ViewCheck.h"
 
+#include "platform/Application.h"
 #include "platform/PictureView.h"
 
 #include <QAccessible>
@@ -17,6 +18,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 #include <memory>
 
@@ -57,6 +61,11 @@ private Q_SLOTS:
     void bad_gestures_do_no_harm();
     void the_menu_key_opens_the_menu_over_the_picture_only();
     void zoom_keys_while_the_error_box_is_open_are_the_box_s();
+    void zoom_keys_as_keyboards_send_them_data();
+    void zoom_keys_as_keyboards_send_them();
+    void changes_in_cells_cut_by_the_view_s_edges_are_shown_data();
+    void changes_in_cells_cut_by_the_view_s_edges_are_shown();
+    void the_grid_stands_out_from_every_colour_of_the_picture();
 
 private:
     std::unique_ptr<TForm1> Form;
@@ -98,15 +107,24 @@ void PictureViewTest::zoom_keeps_the_pixel_under_the_pointer() {
     QFETCH(QPoint, pointer);
     const QPoint Pixel = View->PixelAt(pointer);
     QCOMPARE(Pixel, pointer); // at the real size, a screen pixel is a picture pixel
+    // The screen follows each time, also where the origin stays where it was (about the
+    // top-left corner).
+    const auto ShownRight = [this] {
+        const QString Differences = ViewDifferences(Form->Image1);
+        QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    };
+    View->repaint();
     for (const int Factor : {2, 4, 8, 16, 32}) {
         Wheel(View, pointer, 1);
         QCOMPARE(View->Factor(), Factor);
         QCOMPARE(View->PixelAt(pointer), Pixel);
+        ShownRight();
     }
     for (const int Factor : {16, 8, 4, 2, 1}) {
         Wheel(View, pointer, -1);
         QCOMPARE(View->Factor(), Factor);
         QCOMPARE(View->PixelAt(pointer), Pixel);
+        ShownRight();
     }
     QCOMPARE(View->Origin(), QPoint(0, 0));
 }
@@ -389,6 +407,100 @@ void PictureViewTest::zoom_keys_while_the_error_box_is_open_are_the_box_s() {
                       QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(View, &Event);
     QCOMPARE(View->Factor(), 4);
+}
+
+void PictureViewTest::zoom_keys_as_keyboards_send_them_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("factor");
+    const int Ctrl = Qt::ControlModifier;
+    // Where + is a shifted key, the keyboard sends Shift with it; the keypad's keys come with
+    // their own modifier.
+    QTest::newRow("Ctrl and a shifted +")
+        << int(Qt::Key_Plus) << int(Ctrl | Qt::ShiftModifier) << 4;
+    QTest::newRow("Ctrl and the keypad's +")
+        << int(Qt::Key_Plus) << int(Ctrl | Qt::KeypadModifier) << 4;
+    QTest::newRow("Ctrl and the keypad's -")
+        << int(Qt::Key_Minus) << int(Ctrl | Qt::KeypadModifier) << 1;
+    QTest::newRow("Ctrl and the keypad's 0")
+        << int(Qt::Key_0) << int(Ctrl | Qt::KeypadModifier) << 1;
+    QTest::newRow("+ alone") << int(Qt::Key_Plus) << int(Qt::NoModifier) << 2;
+}
+
+void PictureViewTest::zoom_keys_as_keyboards_send_them() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, factor);
+    QWidget* Field = Form->EdX1->Handle();
+    Field->setFocus();
+    QTRY_VERIFY(Field->hasFocus());
+    Wheel(View, QPoint(320, 240), 1); // 2x: every key has something to do
+    QTest::keyClick(Field, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(View->Factor(), factor);
+}
+
+void PictureViewTest::changes_in_cells_cut_by_the_view_s_edges_are_shown_data() {
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("with the grid") << true;
+    QTest::newRow("without the grid") << false;
+}
+
+// The view's edges cut through cells once it is moved by less than a cell: a change in such a
+// cell is shown in the part that shows, with the grid where it falls.
+void PictureViewTest::changes_in_cells_cut_by_the_view_s_edges_are_shown() {
+    QFETCH(bool, grid);
+    Wheel(View, QPoint(320, 240), 5); // 32x
+    View->SetGridOn(grid);
+    Drag(View, QPoint(300, 300), QPoint(287, 291));
+    const int Cell = View->CellSize();
+    QVERIFY(View->Origin().x() % Cell != 0 && View->Origin().y() % Cell != 0);
+    View->repaint();
+    const QPoint First = View->PixelAt(QPoint(0, 0));
+    const QPoint Last = View->PixelAt(QPoint(639, 479));
+    TCanvas* Canvas = Form->Image1->Canvas;
+    CallEventHandler(
+        [&](TObject*) {
+            for (const int X : {First.x(), First.x() + 1, Last.x() - 1, Last.x()}) {
+                for (const int Y : {First.y(), First.y() + 1, Last.y() - 1, Last.y()}) {
+                    Canvas->SetPixel(X, Y, (X + Y) % 2 ? clBlue : clBlack);
+                }
+            }
+        },
+        nullptr);
+    View->repaint();
+    const QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    Before = Canvas->Bitmap().copy();
+}
+
+// The grid must be seen on white, and not be taken for a figure's colour or the window's.
+void PictureViewTest::the_grid_stands_out_from_every_colour_of_the_picture() {
+    const auto Luminance = [](QRgb Colour) {
+        const auto Linear = [](int Channel) {
+            const double C = Channel / 255.0;
+            return C <= 0.03928 ? C / 12.92 : std::pow((C + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * Linear(qRed(Colour)) + 0.7152 * Linear(qGreen(Colour)) +
+               0.0722 * Linear(qBlue(Colour));
+    };
+    const auto Contrast = [&](QRgb A, QRgb B) {
+        const double La = Luminance(A), Lb = Luminance(B);
+        return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+    };
+    const QRgb Grid = PictureView::GridColour;
+    QVERIFY2(Contrast(Grid, qRgb(255, 255, 255)) >= 2.0, "the grid is lost on white");
+    for (const QRgb Figure : {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)}) {
+        QVERIFY(Contrast(Grid, Figure) >= 1.5);
+    }
+    QVERIFY((Grid & 0xFFFFFF) != (View->palette().window().color().rgb() & 0xFFFFFF));
+    // And it is what the screen shows between the cells, over white.
+    Wheel(View, QPoint(320, 240), 3);
+    const QImage Shown = View->grab().toImage();
+    const int Cell = View->CellSize();
+    const int Line = (Cell - View->Origin().x() % Cell) % Cell;
+    const int Middle = (Cell - View->Origin().y() % Cell) % Cell + Cell / 2; // of a row of cells
+    QCOMPARE(Shown.pixel(Line, Middle) & 0xFFFFFF, Grid & 0xFFFFFF);
+    QCOMPARE(Shown.pixel(Line + 1, Middle) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 QTEST_MAIN(PictureViewTest)

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,15 @@ private Q_SLOTS:
     void calls_outside_the_picture_are_not_steps();
     void the_pace_fits_ten_seconds_data();
     void the_pace_fits_ten_seconds();
+    void a_paused_replay_goes_on_from_its_step();
+    void the_last_step_is_shown_before_the_replay_ends();
+    void a_change_after_the_record_went_round_replays_and_copies();
+    void a_notice_over_a_figure_gives_back_what_it_covered_data();
+    void a_notice_over_a_figure_gives_back_what_it_covered();
+    void the_readout_keeps_away_from_what_it_reads_data();
+    void the_readout_keeps_away_from_what_it_reads();
+    void leaving_the_picture_keeps_the_step_read();
+    void the_copied_picture_is_the_picture_whatever_step_is_shown();
 
 private:
     // Sets the figure and the points, and clicks "Desenha".
@@ -530,6 +540,222 @@ void ReplayTest::the_pace_fits_ten_seconds() {
     }
     QVERIFY(PictureReplay::StepsDue(Whole - 1, steps) <= steps);
     QCOMPARE(Last, steps + 1);
+}
+
+// Paused for longer than the whole replay would take, it goes on from the step it was at, step
+// by step, and shows the rest of the change.
+void ReplayTest::a_paused_replay_goes_on_from_its_step() {
+    Draw(0, {"0", "0", "1", "1", "50"});
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    QCOMPARE(View->Replay()->Position(), 2);
+    QTest::qWait(1500);
+    QVERIFY(View->Replay());
+    QCOMPARE(View->Replay()->Position(), 2);
+    Press(Qt::Key_Space);
+    QVERIFY(!View->Replay()->Paused());
+    QCOMPARE(View->Replay()->Position(), 2);
+    std::vector<int> Seen;
+    QElapsedTimer Waited;
+    Waited.start();
+    while (View->Replay() && Waited.elapsed() < 5000) {
+        if (Seen.empty() || Seen.back() != View->Replay()->Position()) {
+            Seen.push_back(View->Replay()->Position());
+        }
+        QTest::qWait(5);
+    }
+    QVERIFY(!View->Replay());
+    QVERIFY2(std::is_sorted(Seen.begin(), Seen.end()), "the replay went back");
+    QCOMPARE(Seen.front(), 2);
+    QCOMPARE(Seen.back(), 10);
+    // About ten a second, as before the pause: it took its while for the eight steps left.
+    QVERIFY(Waited.elapsed() >= 700);
+}
+
+void ReplayTest::the_last_step_is_shown_before_the_replay_ends() {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    const QImage After = Form->Image1->Canvas->Bitmap().copy();
+    Press(Qt::Key_F5);
+    bool ShownLast = false;
+    QElapsedTimer Waited;
+    Waited.start();
+    while (View->Replay() && Waited.elapsed() < 10000) {
+        if (View->Replay()->Position() == 44) {
+            ShownLast = true;
+            QCOMPARE(View->Replay()->Picture(), After);
+        }
+        QTest::qWait(5);
+    }
+    QVERIFY(!View->Replay());
+    QVERIFY(ShownLast);
+}
+
+// The record's room goes round as changes follow each other: a change written across its end is
+// shown and listed as any other.
+void ReplayTest::a_change_after_the_record_went_round_replays_and_copies() {
+    // The largest rectangles, 2,242 steps each, then rectangles of 10 until the room's end is
+    // a few steps ahead: the parallelogram's 44 steps go across it.
+    Draw(0, {"0", "0", "639", "479", "50"});
+    QCOMPARE(Form->Image1->Canvas->LastChange()->StepCount(), 2242);
+    for (int Times = 1; Times < 7; ++Times) {
+        ClickButton(Form->Desenha);
+    }
+    Draw(0, {"0", "0", "1", "1", "50"});
+    for (int Times = 1; Times < 66; ++Times) {
+        ClickButton(Form->Desenha);
+    }
+    QCOMPARE(Form->Image1->Canvas->PixelCalls() % ChangeRecord::Capacity,
+             ChangeRecord::Capacity - 30);
+    const QImage Before = Form->Image1->Canvas->Bitmap().copy();
+    Draw(3, {"10", "10", "30", "14", "20"});
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    ShowsExactly(Before);
+    QImage Expected = Before;
+    const Pixels Calls = WorkedParallelogram();
+    QString Table = QStringLiteral("passo\toperação\tX\tY\tcoluna\tlinha\tcor\n");
+    for (std::size_t K = 0; K < Calls.size(); ++K) {
+        Press(Qt::Key_Right);
+        Expected.setPixel(Calls[K], 0xFF0000FF);
+        ShowsExactly(Expected);
+        Table += QString("%1\tpixel\t%2\t%3\t%2\t%4\tazul\n")
+                     .arg(K + 1)
+                     .arg(Calls[K].x())
+                     .arg(479 - Calls[K].y())
+                     .arg(Calls[K].y());
+    }
+    for (std::size_t K = Calls.size(); K-- > 0;) {
+        Press(Qt::Key_Left);
+    }
+    ShowsExactly(Before);
+    Choose("Copiar os passos");
+    QCOMPARE(QGuiApplication::clipboard()->text(), Table);
+}
+
+void ReplayTest::a_notice_over_a_figure_gives_back_what_it_covered_data() {
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("Desenha por Cima") << false << 1;
+    QTest::newRow("Apaga Imagem") << true << 3;
+}
+
+// Under the notice's text lie a red run and black corners: taking the notice back gives them
+// back, pixel for pixel.
+void ReplayTest::a_notice_over_a_figure_gives_back_what_it_covered() {
+    QFETCH(bool, clear);
+    QFETCH(int, steps);
+    Draw(0, {"200", "340", "260", "346", "50"}); // its top and bottom runs cross the text
+    Draw(0, {"240", "338", "300", "344", "50"});
+    const QImage Before = Form->Image1->Canvas->Bitmap().copy();
+    if (clear) {
+        ClickOption(Form->RadioButton2);
+    }
+    Draw(1, {"0", "0", "10", "10", "50"}); // the triangle: a notice
+    const QImage After = Form->Image1->Canvas->Bitmap().copy();
+    QVERIFY(After != Before);
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    QCOMPARE(View->Replay()->Steps(), steps);
+    Press(Qt::Key_End);
+    ShowsExactly(After);
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Left);
+    ShowsExactly(Before);
+    Press(Qt::Key_End);
+    ShowsExactly(After);
+}
+
+void ReplayTest::the_readout_keeps_away_from_what_it_reads_data() {
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("top");
+    QTest::newRow("top-left") << QPoint(40, 30) << true << true;
+    QTest::newRow("top-right") << QPoint(600, 30) << false << true;
+    QTest::newRow("bottom-left") << QPoint(40, 450) << true << false;
+    QTest::newRow("bottom-right") << QPoint(600, 450) << false << false;
+}
+
+// Wherever the pixel read, the pointer's or the step's, the readout is in the corner across from
+// it, inside the picture, and covers neither it nor the marker.
+void ReplayTest::the_readout_keeps_away_from_what_it_reads() {
+    QFETCH(QPoint, pixel);
+    QFETCH(bool, left);
+    QFETCH(bool, top);
+    const qreal Ratio = View->devicePixelRatioF();
+    const QRect Whole = View->rect();
+    const auto InTheCornerAcross = [&](QRect Readout) {
+        QVERIFY(Whole.contains(Readout));
+        QCOMPARE(Readout.center().x() > Whole.center().x(), left);
+        QCOMPARE(Readout.center().y() > Whole.center().y(), top);
+        const int Near = left ? Whole.right() - Readout.right() : Readout.left();
+        QVERIFY(Near >= 0 && Near <= 8);
+        const int NearRow = top ? Whole.bottom() - Readout.bottom() : Readout.top();
+        QVERIFY(NearRow >= 0 && NearRow <= 8);
+    };
+    // At the real size a picture pixel covers a point of the window, whatever the screen's scale.
+    const QPoint Point = pixel;
+    QCOMPARE(View->PixelAt((QPointF(pixel) * Ratio).toPoint()), pixel);
+    Hover(View, Point);
+    const auto* Label = View->findChild<QLabel*>(QStringLiteral("figuras-readout"));
+    QVERIFY(Label && Label->isVisible());
+    InTheCornerAcross(Label->geometry());
+    QVERIFY(!Label->geometry().contains(Point));
+
+    // The step's pixel, a rectangle's last corner mark, wherever the pointer is.
+    const QPoint Mark(pixel.x() + 1, pixel.y());
+    Draw(0, {QString::number(pixel.x()).toStdString(),
+             QString::number(479 - pixel.y() - 1).toStdString(),
+             QString::number(Mark.x()).toStdString(),
+             QString::number(479 - pixel.y()).toStdString(), "50"});
+    Hover(View, QPoint(Whole.width() - 1 - Point.x(), Whole.height() - 1 - Point.y()));
+    Press(Qt::Key_F5);
+    Press(Qt::Key_End);
+    QCOMPARE(View->Replay()->StepArea(), QRect(Mark, QSize(1, 1)));
+    QVERIFY(Label->isVisible());
+    QVERIFY(Label->text().startsWith("Passo 10 de 10: "));
+    InTheCornerAcross(Label->geometry());
+    const QRect Marker = View->MarkerBounds();
+    QVERIFY(!Marker.isEmpty());
+    QVERIFY(!Label->geometry().intersects(QRect(
+        QPoint(static_cast<int>(Marker.left() / Ratio), static_cast<int>(Marker.top() / Ratio)),
+        QPoint(static_cast<int>(Marker.right() / Ratio),
+               static_cast<int>(Marker.bottom() / Ratio)))));
+}
+
+// Paused, the step stays read while the pointer comes and goes.
+void ReplayTest::leaving_the_picture_keeps_the_step_read() {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Right);
+    const QString Step = QString("Passo 1 de 44: X 10  Y 10   coluna 10, linha 469   azul");
+    QCOMPARE(ReadoutText(View), Step);
+    Hover(View, QPoint(200, 100));
+    QCOMPARE(ReadoutText(View), Step);
+    QEvent Leave(QEvent::Leave);
+    QApplication::sendEvent(View, &Leave);
+    QCOMPARE(ReadoutText(View), Step);
+    Press(Qt::Key_Right);
+    QCOMPARE(ReadoutText(View), QString("Passo 2 de 44: X 11  Y 10   coluna 11, linha 469   azul"));
+    // Once it ends, with the pointer away, nothing is read.
+    Press(Qt::Key_Escape);
+    QCOMPARE(ReadoutText(View), QString());
+}
+
+// "Copiar imagem" gives the picture as it is, the whole change drawn, whatever step the replay
+// shows; and the replay goes on where it was.
+void ReplayTest::the_copied_picture_is_the_picture_whatever_step_is_shown() {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    const QImage After = Form->Image1->Canvas->Bitmap().copy();
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    Choose("Copiar imagem");
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), After);
+    QVERIFY(View->Replay());
+    QCOMPARE(View->Replay()->Position(), 2);
 }
 
 QTEST_MAIN(ReplayTest)

@@ -97,18 +97,49 @@ alive "after the minimise button"
 expect_picture 05-after-the-minimise-button
 
 # The error box: a text that is not a number in X1 (Tab from "Desenha" reaches the figure list,
-# then X1); the box is maximised with the compositor's shortcut, then dismissed.
+# then X1), then "Desenha" pressed with the keyboard; the box is maximised with the compositor's
+# shortcut, minimised with its own title bar's button, and must come back each time until it is
+# dismissed.
 xdotool key Tab Tab ctrl+a
 xdotool type --delay 20 abc
+# Back to "Desenha", so that the compositor's keyboard for text fields is put away.
+xdotool key shift+Tab shift+Tab
+sleep 1
+import -window root "$work/without-the-box.png"
+# The box is what differs from the screen without it, but for the compositor's panel and clock
+# and the window's own title bar, which turns inactive: its place and size, in $box_w, $box_h,
+# $box_x, $box_y.
+find_box() { # screenshot
+    local box
+    box=$(compare "$work/without-the-box.png" "$1" -compose src -highlight-color white \
+        -lowlight-color black png:- 2>/dev/null |
+        convert - -fill black -draw "rectangle 0,0 1280,32" \
+            -draw "rectangle 0,$((py - 36)) 1280,$((py - 6))" -format '%@' info:)
+    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    box_w=${BASH_REMATCH[1]} box_h=${BASH_REMATCH[2]} box_x=${BASH_REMATCH[3]} box_y=${BASH_REMATCH[4]}
+    [ "$box_w" -gt 150 ] && [ "$box_h" -gt 80 ] && [ "$box_w" -lt 600 ] && [ "$box_h" -lt 300 ]
+}
 xdotool key Return
 sleep 1
 import -window root "$shots/wayland-06-error-box.png"
+find_box "$shots/wayland-06-error-box.png" || fail "the error box did not show"
+echo "ok: the error box, ${box_w} x ${box_h} at ($box_x, $box_y)"
 key shift+m
 sleep 1
 alive "after maximising the error box"
+import -window root "$work/screen.png"
+find_box "$work/screen.png" || fail "the error box is gone after maximising it"
+# Its title bar's buttons lie as the window's do.
+click $((box_x + box_w - 8 - 18 * 3 - 5 * 2 + 9)) $((box_y + 15))
+sleep 1
+alive "after minimising the error box"
+import -window root "$shots/wayland-07-error-box-minimised.png"
+find_box "$shots/wayland-07-error-box-minimised.png" ||
+    fail "the error box did not come back after it was minimised"
+echo "ok: the error box came back, ${box_w} x ${box_h} at ($box_x, $box_y)"
 xdotool key Return
 sleep 0.5
-expect_picture 07-after-the-error-box
+expect_picture 08-after-the-error-box
 
 # The program must end when its window is closed, even on a busy machine, where taking the
 # toolkit's Wayland connection down could hang.
