@@ -1,20 +1,26 @@
 #include "platform/Image.h"
 
-#include "platform/PictureView.h"
+#include "view/PictureView.h"
 
 TCanvas* TCanvasProperty::operator->() const { return Image_->GetCanvas(); }
 
 TCanvasProperty::operator TCanvas*() const { return Image_->GetCanvas(); }
 
-TImage::TImage(TWinControl* Parent)
-    : TControl(Parent, new PictureView(this, ParentWidget(Parent))) {}
+namespace {
+
+PictureView* ViewOf(const TImage* Image) { return static_cast<PictureView*>(Image->Handle()); }
+
+} // namespace
+
+TImage::TImage(TWinControl* Parent) : TControl(Parent, new PictureView(ParentWidget(Parent))) {}
 
 TImage::~TImage() = default;
 
 TCanvas* TImage::GetCanvas() {
     if (!Canvas_) {
         Canvas_ = std::make_unique<TCanvas>(GetWidth(), GetHeight());
-        auto* View = static_cast<PictureView*>(Handle());
+        PictureView* View = ViewOf(this);
+        View->SetCanvas(Canvas_.get());
         Canvas_->SetOnChange([View] { View->PictureChanged(); });
         // The person may see the last change again, step by step; any event ends that first.
         Canvas_->RecordChanges();
@@ -25,5 +31,7 @@ TCanvas* TImage::GetCanvas() {
 
 void TImage::SetStretch(bool Stretch) {
     Stretch_ = Stretch;
-    Handle()->update();
+    ViewOf(this)->SetStretch(Stretch);
 }
+
+int TImage::PaintCount() const { return ViewOf(this)->PaintCount(); }

@@ -20,8 +20,8 @@ private:
 
 // A control that shows a picture. The picture comes into being the first time its canvas is
 // asked for, as large as the control and white; it is shown once per event that changed it. The
-// person may magnify it, move about it and read its pixels (see PictureView); that never changes
-// the picture.
+// person may magnify it, move about it and read its pixels (see view/PictureView.h); that never
+// changes the picture.
 class TImage : public TControl {
 public:
     explicit TImage(TWinControl* Parent);
@@ -35,11 +35,9 @@ public:
     bool GetStretch() const { return Stretch_; }
 
     // How many times the picture has been painted on the screen.
-    int PaintCount() const { return PaintCount_; }
+    int PaintCount() const;
 
 private:
-    friend class PictureView;
     std::unique_ptr<TCanvas> Canvas_;
     bool Stretch_ = false;
-    int PaintCount_ = 0;
 };

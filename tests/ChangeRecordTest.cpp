@@ -5,8 +5,8 @@
 #include "platform/ChangeRecord.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
-#include "platform/Replay.h"
-#include "platform/StepText.h"
+#include "view/Replay.h"
+#include "view/StepText.h"
 
 #include <QImage>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "support/ShownWindow.h"
 #include "support/ViewCheck.h"
 
-#include "platform/PictureView.h"
+#include "view/PictureView.h"
 
 #include <QTest>
 #include <QWidget>

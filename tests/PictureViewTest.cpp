@@ -5,7 +5,7 @@
 #include "support/ViewCheck.h"
 
 #include "platform/Application.h"
-#include "platform/PictureView.h"
+#include "view/PictureView.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -8,8 +8,8 @@
 
 #include "platform/Application.h"
 #include "platform/ChangeRecord.h"
-#include "platform/PictureView.h"
-#include "platform/Replay.h"
+#include "view/PictureView.h"
+#include "view/Replay.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "RunLength.h"
 #include "Statistics.h"
 
-#include "platform/PictureView.h"
+#include "view/PictureView.h"
 #include "support/Gestures.h"
 #include "support/ShownWindow.h"
 #include "support/ViewCheck.h"

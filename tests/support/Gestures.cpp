@@ -1,7 +1,7 @@
 #include "support/Gestures.h"
 
 #include "platform/ComboBox.h"
-#include "platform/PictureView.h"
+#include "view/PictureView.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "support/ViewCheck.h"
 
 #include "platform/Image.h"
-#include "platform/PictureView.h"
+#include "view/PictureView.h"
 
 #include <QImage>
 #include <QPixmap>

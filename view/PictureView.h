@@ -1,5 +1,11 @@
 #pragma once
 
+#include "view/MagnifiedFrame.h"
+#include "view/PictureMenu.h"
+#include "view/ReadoutBox.h"
+#include "view/StepMarker.h"
+#include "view/ViewGeometry.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -8,13 +14,10 @@
 #include <memory>
 
 class PictureReplay;
-class QLabel;
-class QMenu;
-class QPainter;
 class QTimer;
-class TImage;
+class TCanvas;
 
-// What shows a picture control on the screen: its picture, magnified by whole factors so that each
+// What shows a picture on the screen: the picture, magnified by whole factors so that each
 // picture pixel stays a sharp square of screen pixels, moved by dragging, with a grid between the
 // pixels from 8x up, a readout of the pixel under the pointer and a menu of its own, from which
 // the last change of the picture can be replayed step by step and its steps copied. It reads the
@@ -22,16 +25,22 @@ class TImage;
 // magnified frame, the replay) is made when first used.
 class PictureView : public QWidget {
 public:
-    PictureView(TImage* Owner, QWidget* Parent);
+    explicit PictureView(QWidget* Parent);
     ~PictureView() override;
 
-    static constexpr int Factors[] = {1, 2, 4, 8, 16, 32};
+    // The picture shown: the canvas's, once it is in being.
+    void SetCanvas(const TCanvas* Canvas);
+    // With Stretch the picture fills the view, centred, its pixels as many device pixels as fit a
+    // point of the screen; without it, it sits at the top-left corner, a device pixel a pixel.
+    void SetStretch(bool Stretch);
+    // How many times the picture has been painted on the screen.
+    int PaintCount() const { return PaintCount_; }
+
     static constexpr int GridFrom = 8;
-    // Between the cells from 8x up: a neutral grey, lighter than blue and red, darker than white.
-    static constexpr QRgb GridColour = 0xFFA0A0A0;
+    static constexpr QRgb GridColour = MagnifiedFrame::GridColour;
 
     // The factor the person chose, 1 (the real size) to 32.
-    int Factor() const { return Factors[FactorIndex_]; }
+    int Factor() const { return Geometry_.Factor(); }
     // Screen pixels per picture pixel: the most whole device pixels that fit, times the factor.
     int CellSize() const;
     bool GridShown() const { return GridOn_ && Factor() >= GridFrom; }
@@ -43,7 +52,7 @@ public:
     void ZoomBy(int Steps, QPoint Anchor);
     void ZoomToRealSize();
     // The device pixel of the magnified picture at the view's top-left corner.
-    QPoint Origin() const { return Origin_; }
+    QPoint Origin() const;
     // The picture pixel under a point of the view, in device pixels; (-1, -1) outside the picture.
     QPoint PixelAt(QPoint DevicePoint) const;
     // The picture changed: shows it, and what the pointer now rests on.
@@ -58,10 +67,9 @@ public:
     const PictureReplay* Replay() const { return Replay_.get(); }
     // Puts the last change's steps on the clipboard as a table.
     void CopySteps() const;
-    // The marker of the step being replayed: an outline around its cell from this size of cell
-    // up, a ring around it below; both in a colour no figure uses, with white next to the cell.
-    static constexpr int OutlineFrom = 8;
-    static constexpr QRgb MarkerColour = 0xFFFF00FF;
+    // The marker of the step being replayed (see StepMarker).
+    static constexpr int OutlineFrom = StepMarker::OutlineFrom;
+    static constexpr QRgb MarkerColour = StepMarker::Colour;
     // The screen pixels the marker covers, in device pixels; empty when there is none.
     QRect MarkerBounds() const;
 
@@ -78,26 +86,18 @@ protected:
 
 private:
     const QImage* Picture() const;
+    // The geometry as the view now is: its size and the screen's scale may have changed since.
+    ViewGeometry& Geometry();
+    const ViewGeometry& Geometry() const;
     // The replay, while it is of the picture's last change; otherwise null.
     const PictureReplay* Replaying() const;
     // What the view shows: the picture, or the replay's.
     const QImage* Shown() const;
-    // Picture pixels as the device pixels of the view they cover.
-    QRect OnScreen(QRect Pixels) const;
     std::uint64_t ShownGeneration() const;
-    double Ratio() const { return devicePixelRatioF(); }
-    QSize DeviceSize() const;
-    QPoint ToDevice(QPointF Point) const;
-    // The middle of the view, in device pixels: where the keys and the menu zoom about.
-    QPoint Centre() const;
-    // Keeps the view inside the picture, or centred where the picture is smaller than the view.
-    void Clamp();
-    // The picture pixels the view shows.
-    QRect VisiblePixels() const;
-    // Brings the magnified picture up to date, making again only what changed.
-    void UpdateFrame();
-    void MakeFrame();
-    void MakeCell(int Column, int Row, QRgb Colour);
+    bool HasSteps() const;
+    StepMarker Marker() const;
+    // After the geometry changed: the cursor, the screen and the readout follow.
+    void Moved();
     void ShowReadout(QPoint DevicePoint);
     void HideReadout();
     // Shows Text in the corner of the view diagonally away from Avoid (in device pixels).
@@ -105,10 +105,6 @@ private:
     void ShowReplayStep();
     // Shows the replay again if it moved since it had made Changes changes.
     void ShowReplayIfMoved(std::uint64_t Changes);
-    void PaintMarker(QPainter& Painter) const;
-    // What the marker goes around, in device pixels, and how wide a pixel of it is.
-    QRect MarkedCells() const;
-    int MarkerScale() const;
     void ReplayTick();
     // Handles the replay's keys while it runs; true when the key was one of them.
     bool HandleReplayKey(QKeyEvent* Key);
@@ -117,25 +113,15 @@ private:
     // Handles the window's zoom keys and the menu key; true when the key was one of them.
     bool HandleKey(QKeyEvent* Key);
 
-    TImage* Owner_;
-    int FactorIndex_ = 0;
+    const TCanvas* Canvas_ = nullptr;
+    bool Stretch_ = false;
+    int PaintCount_ = 0;
+    // Where the picture lies in the view, kept up to date with the view by Geometry().
+    mutable ViewGeometry Geometry_;
     bool GridOn_ = true;
-    // The device pixel of the magnified picture at the view's top-left corner; negative where
-    // the picture is smaller than the view and centred in it.
-    QPoint Origin_;
-    // The magnified picture as last made, what it was made from, and the picture pixels it
-    // shows as they were then.
-    QImage Frame_;
-    QRect SeenArea_;
-    QImage Seen_;
-    struct FrameSource {
-        std::uint64_t Generation = ~std::uint64_t{0};
-        QPoint Origin;
-        int Cell = 0;
-        bool Grid = false;
-    } FrameMadeFrom_;
-    QLabel* Readout_ = nullptr;
-    QMenu* Menu_ = nullptr;
+    MagnifiedFrame Frame_;
+    ReadoutBox Readout_{this};
+    PictureMenu Menu_;
     bool Dragging_ = false;
     QPoint DragFrom_;
     QPoint Pointer_{-1, -1};

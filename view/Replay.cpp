@@ -1,4 +1,4 @@
-#include "platform/Replay.h"
+#include "view/Replay.h"
 
 #include "platform/Canvas.h"
 #include "platform/ChangeRecord.h"

@@ -1,4 +1,4 @@
-#include "platform/StepText.h"
+#include "view/StepText.h"
 
 #include <QStringList>
 

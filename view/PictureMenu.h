@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPoint>
+
+#include <functional>
+
+class QMenu;
+class QWidget;
+
+// The picture's own menu: the zoom, the grid, copying the picture, the replay and copying its
+// steps. Made when first shown.
+class PictureMenu {
+public:
+    // What each item does.
+    struct Actions {
+        std::function<void()> ZoomIn, ZoomOut, RealSize;
+        std::function<void(bool)> Grid;
+        std::function<void()> CopyPicture, Replay, CopySteps;
+    };
+    // What can act now.
+    struct State {
+        bool CanZoomIn = false, CanZoomOut = false;
+        bool GridOn = false;
+        bool HasPicture = false;
+        bool HasSteps = false;
+    };
+
+    PictureMenu(QWidget* View, Actions Do) : View_(View), Do_(std::move(Do)) {}
+
+    void Show(QPoint GlobalPosition, const State& Now);
+
+private:
+    QWidget* View_;
+    Actions Do_;
+    QMenu* Menu_ = nullptr;
+};

@@ -1,0 +1,46 @@
+#include "view/ReadoutBox.h"
+
+#include <QLabel>
+#include <QPalette>
+
+namespace {
+
+constexpr int Margin = 4;
+
+} // namespace
+
+QPoint ReadoutBox::PlaceFor(QSize Size, QSize View, QPoint Avoid) {
+    return QPoint(Avoid.x() < View.width() / 2 ? View.width() - Size.width() - Margin : Margin,
+                  Avoid.y() < View.height() / 2 ? View.height() - Size.height() - Margin : Margin);
+}
+
+void ReadoutBox::Show(const QString& Text, QPoint Avoid) {
+    if (!Label_) {
+        Label_ = new QLabel(View_);
+        Label_->setObjectName(QStringLiteral("figuras-readout"));
+        Label_->setTextFormat(Qt::PlainText);
+        Label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Label_->setAutoFillBackground(true);
+        Label_->setMargin(2);
+        Label_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        // A screen reader reads its text, the pixel itself, as its name.
+        Label_->setAccessibleDescription(
+            QStringLiteral("O pixel da imagem sob o ponteiro, ou o passo que se revê"));
+        QPalette Colours = Label_->palette();
+        Colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
+        Colours.setColor(QPalette::WindowText, Qt::black);
+        Label_->setPalette(Colours);
+    }
+    Label_->setText(Text);
+    Label_->adjustSize();
+    Label_->move(PlaceFor(Label_->size(), View_->size(), Avoid));
+    Label_->show();
+}
+
+void ReadoutBox::Hide() {
+    if (Label_) {
+        Label_->hide();
+    }
+}
+
+bool ReadoutBox::Shown() const { return Label_ && Label_->isVisible(); }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QLabel;
+class QString;
+class QWidget;
+
+// The small box over the view that reads a pixel or a step, in the corner of the view across
+// from what it reads, so that it never covers it. Made when first shown.
+class ReadoutBox {
+public:
+    explicit ReadoutBox(QWidget* View) : View_(View) {}
+
+    // Shows Text away from Avoid, a point of the view.
+    void Show(const QString& Text, QPoint Avoid);
+    void Hide();
+    bool Shown() const;
+
+    // Where a box of Size goes in a view of Size View, away from Avoid.
+    static QPoint PlaceFor(QSize Size, QSize View, QPoint Avoid);
+
+private:
+    QWidget* View_;
+    QLabel* Label_ = nullptr;
+};

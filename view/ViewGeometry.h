@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+
+#include <iterator>
+
+// Where the magnified picture lies in a view of it: each picture pixel a square cell of whole
+// device pixels, the factor the person chose times the whole device pixels a point of the screen
+// has, and the view's top-left corner at a device pixel of the whole magnified picture. The view
+// always stays inside the picture, or the picture sits centred where it is smaller than the view.
+// All in device pixels but for the points the window system gives, which ToDevice turns into them.
+class ViewGeometry {
+public:
+    static constexpr int Factors[] = {1, 2, 4, 8, 16, 32};
+    static constexpr int FactorCount = static_cast<int>(std::size(Factors));
+
+    // The picture's size in pixels; empty while there is none.
+    void SetPicture(QSize Picture);
+    // The view's size in device pixels, the device pixels of a point of the screen, and whether
+    // the picture fills the view (centred, its cells as many device pixels as fit a point) or
+    // sits at its top-left corner one device pixel per pixel.
+    void SetView(QSize DeviceSize, double Ratio, bool Stretched);
+
+    QSize Picture() const { return Picture_; }
+    QSize View() const { return View_; }
+    double Ratio() const { return Ratio_; }
+    int FactorIndex() const { return FactorIndex_; }
+    int Factor() const { return Factors[FactorIndex_]; }
+    // The whole device pixels of a point, at least one: at a scale of 1.5, one.
+    int DeviceScale() const;
+    // Device pixels per picture pixel.
+    int CellSize() const;
+    // The device pixel of the magnified picture at the view's top-left corner; negative where
+    // the picture is smaller than the view and centred in it.
+    QPoint Origin() const { return Origin_; }
+
+    // One factor in (+1) or out (-1) per step, within the factors, keeping the picture pixel at
+    // Anchor (a device pixel of the view) where it is; false when the factor stays.
+    bool ZoomBy(int Steps, QPoint Anchor);
+    // The picture moves with the pointer by Delta device pixels, as far as it goes.
+    void MoveBy(QPoint Delta);
+
+    // The picture pixel under a device pixel of the view; (-1, -1) outside the picture.
+    QPoint PixelAt(QPoint DevicePoint) const;
+    // The picture pixels the view shows, whole or in part.
+    QRect VisiblePixels() const;
+    // Picture pixels as the device pixels of the view they cover.
+    QRect OnScreen(QRect Pixels) const;
+    // The middle of the view: where the keys and the menu zoom about.
+    QPoint Centre() const;
+    // A point of the window system's, in the view, as the device pixel it falls in.
+    QPoint ToDevice(QPointF Point) const;
+    // A device pixel of the view as the point of the window system's it lies in.
+    QPoint ToPoint(QPoint DevicePoint) const;
+
+private:
+    void Clamp();
+
+    QSize Picture_;
+    QSize View_;
+    double Ratio_ = 1.0;
+    bool Stretched_ = false;
+    int FactorIndex_ = 0;
+    QPoint Origin_;
+};
