@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -22,7 +21,14 @@ PictureView::PictureView(QWidget* Parent)
       Menu_(this, {[this] { ZoomBy(1, Geometry().Centre()); },
                    [this] { ZoomBy(-1, Geometry().Centre()); }, [this] { ZoomToRealSize(); },
                    [this](bool On) { SetGridOn(On); }, [this] { CopyPicture(); },
-                   [this] { StartReplay(); }, [this] { CopySteps(); }}) {
+                   [this] { StartReplay(); }, [this] { CopySteps(); }}),
+      Player_(
+          this,
+          [this] {
+              update();
+              ShowReplayStep();
+          },
+          [this] { ReplayEnded(); }) {
     // The picture covers the whole control: nothing underneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -55,21 +61,13 @@ ViewGeometry& PictureView::Geometry() {
     return Geometry_;
 }
 
-const PictureReplay* PictureView::Replaying() const {
-    return Replay_ && Replay_->Current() ? Replay_.get() : nullptr;
-}
-
 const QImage* PictureView::Shown() const {
-    const PictureReplay* Replay = Replaying();
+    const PictureReplay* Replay = Player_.Showing();
     return Replay ? &Replay->Picture() : Picture();
 }
 
 std::uint64_t PictureView::ShownGeneration() const {
-    // The counts never meet: a replay's is kept apart by its top bit, and each replay's by its
-    // number.
-    const PictureReplay* Replay = Replaying();
-    return Replay ? (std::uint64_t{1} << 63) | (ReplaysStarted_ << 32) | Replay->Changes()
-                  : Canvas_->Generation();
+    return Player_.Showing() ? Player_.Generation() : Canvas_->Generation();
 }
 
 bool PictureView::HasSteps() const { return Canvas_ && Canvas_->LastChange(); }
@@ -104,7 +102,7 @@ void PictureView::Moved() {
 
 void PictureView::PictureChanged() {
     // A new change: what is replayed is no longer the last one.
-    if (Replay_ && !Replaying()) {
+    if (Player_.Running() && !Player_.Showing()) {
         EndReplay();
     }
     update();
@@ -139,26 +137,14 @@ void PictureView::UpdateCursor() {
 // The replay.
 
 void PictureView::StartReplay() {
-    if (!HasSteps()) {
-        return;
+    if (HasSteps()) {
+        Player_.Start(*Canvas_);
     }
-    Replay_ = std::make_unique<PictureReplay>(*Canvas_);
-    ++ReplaysStarted_;
-    if (!ReplayTimer_) {
-        ReplayTimer_ = new QTimer(this);
-        QObject::connect(ReplayTimer_, &QTimer::timeout, this, [this] { ReplayTick(); });
-    }
-    ReplayTimer_->start(Replay_->TickMilliseconds());
-    update();
-    ShowReplayStep();
 }
 
-void PictureView::EndReplay() {
-    if (!Replay_) {
-        return;
-    }
-    Replay_.reset();
-    ReplayTimer_->stop();
+void PictureView::EndReplay() { Player_.End(); }
+
+void PictureView::ReplayEnded() {
     update();
     if (Pointer_.x() >= 0) {
         ShowReadout(Pointer_);
@@ -167,34 +153,19 @@ void PictureView::EndReplay() {
     }
 }
 
-void PictureView::ReplayTick() {
-    const std::uint64_t Before = Replay_ ? Replay_->Changes() : 0;
-    if (!Replaying() || !Replay_->Advance()) {
-        EndReplay();
-        return;
-    }
-    ShowReplayIfMoved(Before);
-}
-
-void PictureView::ShowReplayIfMoved(std::uint64_t Changes) {
-    if (Replay_->Changes() != Changes) {
-        update();
-        ShowReplayStep();
-    }
-}
-
 void PictureView::ShowReplayStep() {
     const ViewGeometry& Now = Geometry();
-    const QRect Area = Replay_->StepArea();
+    const PictureReplay& Replay = *Player_.Running();
+    const QRect Area = Replay.StepArea();
     const int Half = Now.CellSize() / 2;
     const QPoint Avoid = Area.isNull() ? Now.Centre()
                                        : Now.OnScreen(QRect(Area.center(), QSize(1, 1))).topLeft() +
                                              QPoint(Half, Half);
-    PlaceReadout(DescribeStep(Replay_->Record(), Replay_->Position(), Now.Picture()), Avoid);
+    PlaceReadout(DescribeStep(Replay.Record(), Replay.Position(), Now.Picture()), Avoid);
 }
 
 StepMarker PictureView::Marker() const {
-    const PictureReplay* Replay = Replaying();
+    const PictureReplay* Replay = Player_.Showing();
     return StepMarker(Replay ? Replay->StepArea() : QRect(), Geometry());
 }
 
@@ -224,7 +195,7 @@ void PictureView::paintEvent(QPaintEvent*) {
                           Frame_.Update(*Image, ShownGeneration(), Now, GridShown(),
                                         palette().window().color().rgb()));
     }
-    if (Replaying()) {
+    if (Player_.Showing()) {
         Marker().Paint(Painter);
     }
     ++PaintCount_;
@@ -275,7 +246,7 @@ void PictureView::leaveEvent(QEvent*) { HideReadout(); }
 
 void PictureView::ShowReadout(QPoint DevicePoint) {
     Pointer_ = DevicePoint;
-    if (Replaying()) {
+    if (Player_.Showing()) {
         ShowReplayStep(); // the step is read, wherever the pointer is
         return;
     }
@@ -294,7 +265,7 @@ void PictureView::PlaceReadout(const QString& Text, QPoint Avoid) {
 
 void PictureView::HideReadout() {
     Pointer_ = QPoint(-1, -1);
-    if (!Replay_) {
+    if (!Player_.Running()) {
         Readout_.Hide();
     }
 }
@@ -313,7 +284,7 @@ void PictureView::ShowMenu(QPoint GlobalPosition) {
 }
 
 bool PictureView::HandleReplayKey(QKeyEvent* Key) {
-    if (Replay_ && !Replaying()) {
+    if (Player_.Running() && !Player_.Showing()) {
         EndReplay(); // the picture changed since: there is nothing of it left to step through
     }
     if (Key->modifiers() & ~Qt::KeypadModifier) {
@@ -326,38 +297,7 @@ bool PictureView::HandleReplayKey(QKeyEvent* Key) {
         StartReplay();
         return true;
     }
-    if (!Replay_) {
-        return false;
-    }
-    const std::uint64_t Before = Replay_->Changes();
-    switch (Key->key()) {
-    case Qt::Key_Space:
-        if (Replay_->Paused()) {
-            Replay_->Resume();
-        } else {
-            Replay_->Pause();
-        }
-        break;
-    case Qt::Key_Right:
-        Replay_->StepBy(1);
-        break;
-    case Qt::Key_Left:
-        Replay_->StepBy(-1);
-        break;
-    case Qt::Key_Home:
-        Replay_->GoToFirst();
-        break;
-    case Qt::Key_End:
-        Replay_->GoToLast();
-        break;
-    case Qt::Key_Escape:
-        EndReplay();
-        return true;
-    default:
-        return false;
-    }
-    ShowReplayIfMoved(Before);
-    return true;
+    return Player_.HandleKey(Key->key());
 }
 
 bool PictureView::HandleKey(QKeyEvent* Key) {

@@ -3,6 +3,7 @@
 #include "view/MagnifiedFrame.h"
 #include "view/PictureMenu.h"
 #include "view/ReadoutBox.h"
+#include "view/ReplayPlayer.h"
 #include "view/StepMarker.h"
 #include "view/ViewGeometry.h"
 
@@ -11,10 +12,8 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <memory>
 
 class PictureReplay;
-class QTimer;
 class TCanvas;
 
 // What shows a picture on the screen: the picture, magnified by whole factors so that each
@@ -64,7 +63,7 @@ public:
     // Ends the replay, if one is running: the picture is shown as it is.
     void EndReplay();
     // The replay running, or null.
-    const PictureReplay* Replay() const { return Replay_.get(); }
+    const PictureReplay* Replay() const { return Player_.Running(); }
     // Puts the last change's steps on the clipboard as a table.
     void CopySteps() const;
     // The marker of the step being replayed (see StepMarker).
@@ -89,8 +88,6 @@ private:
     // The geometry as the view now is: its size and the screen's scale may have changed since.
     ViewGeometry& Geometry();
     const ViewGeometry& Geometry() const;
-    // The replay, while it is of the picture's last change; otherwise null.
-    const PictureReplay* Replaying() const;
     // What the view shows: the picture, or the replay's.
     const QImage* Shown() const;
     std::uint64_t ShownGeneration() const;
@@ -103,9 +100,7 @@ private:
     // Shows Text in the corner of the view diagonally away from Avoid (in device pixels).
     void PlaceReadout(const QString& Text, QPoint Avoid);
     void ShowReplayStep();
-    // Shows the replay again if it moved since it had made Changes changes.
-    void ShowReplayIfMoved(std::uint64_t Changes);
-    void ReplayTick();
+    void ReplayEnded();
     // Handles the replay's keys while it runs; true when the key was one of them.
     bool HandleReplayKey(QKeyEvent* Key);
     void ShowMenu(QPoint GlobalPosition);
@@ -126,7 +121,5 @@ private:
     QPoint DragFrom_;
     QPoint Pointer_{-1, -1};
     int WheelRest_ = 0;
-    std::unique_ptr<PictureReplay> Replay_;
-    std::uint64_t ReplaysStarted_ = 0;
-    QTimer* ReplayTimer_ = nullptr;
+    ReplayPlayer Player_;
 };

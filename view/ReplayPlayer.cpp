@@ -1,0 +1,89 @@
+#include "view/ReplayPlayer.h"
+
+#include "view/Replay.h"
+
+#include <QTimer>
+
+ReplayPlayer::ReplayPlayer(QObject* Owner, std::function<void()> Moved, std::function<void()> Ended)
+    : Owner_(Owner), Moved_(std::move(Moved)), Ended_(std::move(Ended)) {}
+
+ReplayPlayer::~ReplayPlayer() = default;
+
+void ReplayPlayer::Start(const TCanvas& Canvas) {
+    Replay_ = std::make_unique<PictureReplay>(Canvas);
+    ++Started_;
+    if (!Timer_) {
+        Timer_ = new QTimer(Owner_);
+        QObject::connect(Timer_, &QTimer::timeout, Owner_, [this] { Tick(); });
+    }
+    Timer_->start(Replay_->TickMilliseconds());
+    Moved_();
+}
+
+void ReplayPlayer::End() {
+    if (!Replay_) {
+        return;
+    }
+    Replay_.reset();
+    Timer_->stop();
+    Ended_();
+}
+
+const PictureReplay* ReplayPlayer::Showing() const {
+    return Replay_ && Replay_->Current() ? Replay_.get() : nullptr;
+}
+
+std::uint64_t ReplayPlayer::Generation() const {
+    // Kept apart from the canvas's count by the top bit, and each replay's by its number.
+    return (std::uint64_t{1} << 63) | (Started_ << 32) | Replay_->Changes();
+}
+
+void ReplayPlayer::Tick() {
+    const std::uint64_t Before = Replay_ ? Replay_->Changes() : 0;
+    if (!Showing() || !Replay_->Advance()) {
+        End();
+        return;
+    }
+    MovedSince(Before);
+}
+
+void ReplayPlayer::MovedSince(std::uint64_t Changes) {
+    if (Replay_->Changes() != Changes) {
+        Moved_();
+    }
+}
+
+bool ReplayPlayer::HandleKey(int Key) {
+    if (!Replay_) {
+        return false;
+    }
+    const std::uint64_t Before = Replay_->Changes();
+    switch (Key) {
+    case Qt::Key_Space:
+        if (Replay_->Paused()) {
+            Replay_->Resume();
+        } else {
+            Replay_->Pause();
+        }
+        break;
+    case Qt::Key_Right:
+        Replay_->StepBy(1);
+        break;
+    case Qt::Key_Left:
+        Replay_->StepBy(-1);
+        break;
+    case Qt::Key_Home:
+        Replay_->GoToFirst();
+        break;
+    case Qt::Key_End:
+        Replay_->GoToLast();
+        break;
+    case Qt::Key_Escape:
+        End();
+        return true;
+    default:
+        return false;
+    }
+    MovedSince(Before);
+    return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class PictureReplay;
+class QObject;
+class QTimer;
+class TCanvas;
+
+// The replay as the person drives it: once started it goes on by itself, step after step at its
+// pace, and its keys drive it while it runs, until it ends by itself, by Escape or by the picture
+// changing again.
+class ReplayPlayer {
+public:
+    // Moved: the replay shows another step. Ended: it ended; the picture is to be shown as it is.
+    ReplayPlayer(QObject* Owner, std::function<void()> Moved, std::function<void()> Ended);
+    ~ReplayPlayer();
+    ReplayPlayer(const ReplayPlayer&) = delete;
+    ReplayPlayer& operator=(const ReplayPlayer&) = delete;
+
+    // Replays the canvas's last change, which it must have, from the start, even where one runs.
+    void Start(const TCanvas& Canvas);
+    void End();
+    // The replay running, or null.
+    const PictureReplay* Running() const { return Replay_.get(); }
+    // The replay running while it is of the picture's last change; otherwise null.
+    const PictureReplay* Showing() const;
+    // Names the picture the replay shows: another step or another replay, another number, and
+    // never one the canvas's count of its changes takes.
+    std::uint64_t Generation() const;
+    // Space, → and ←, Home and End, Escape, while a replay runs: true when Key was one of them.
+    bool HandleKey(int Key);
+
+private:
+    void Tick();
+    // Tells that the replay moved if it did since it had made Changes changes.
+    void MovedSince(std::uint64_t Changes);
+
+    QObject* Owner_;
+    std::function<void()> Moved_;
+    std::function<void()> Ended_;
+    std::unique_ptr<PictureReplay> Replay_;
+    std::uint64_t Started_ = 0;
+    QTimer* Timer_ = nullptr;
+};
