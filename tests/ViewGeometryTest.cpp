@@ -1,0 +1,199 @@
+// Where the magnified picture lies in the view, on its own, without a widget: the cell size at
+// each screen scale, the view kept inside the picture, the zoom about a point, and which picture
+// pixel each device pixel shows, checked against every device pixel of the view.
+#include "view/ViewGeometry.h"
+
+#include <QTest>
+
+namespace {
+
+ViewGeometry Geometry(QSize Picture, QSize View, double Ratio = 1.0, bool Stretched = true) {
+    ViewGeometry Made;
+    Made.SetView(View, Ratio, Stretched);
+    Made.SetPicture(Picture);
+    return Made;
+}
+
+// The pixels each device pixel of the view shows, found one device pixel at a time.
+QRect PixelsShown(const ViewGeometry& Geometry) {
+    QRect Shown;
+    for (int Y = 0; Y < Geometry.View().height(); ++Y) {
+        for (int X = 0; X < Geometry.View().width(); ++X) {
+            if (const QPoint Pixel = Geometry.PixelAt(QPoint(X, Y)); Pixel.x() >= 0) {
+                Shown |= QRect(Pixel, QSize(1, 1));
+            }
+        }
+    }
+    return Shown;
+}
+
+} // namespace
+
+class ViewGeometryTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cells_are_whole_device_pixels_data();
+    void cells_are_whole_device_pixels();
+    void the_view_stays_inside_the_picture();
+    void a_smaller_picture_sits_centred_or_at_the_corner();
+    void zoom_keeps_the_pixel_under_the_anchor_data();
+    void zoom_keeps_the_pixel_under_the_anchor();
+    void every_device_pixel_shows_its_pixel_data();
+    void every_device_pixel_shows_its_pixel();
+    void points_and_device_pixels_data();
+    void points_and_device_pixels();
+};
+
+void ViewGeometryTest::cells_are_whole_device_pixels_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("stretched");
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<int>("cell");
+    QTest::newRow("1, real size") << 1.0 << true << 0 << 1;
+    QTest::newRow("1, 32x") << 1.0 << true << 5 << 32;
+    QTest::newRow("2, real size") << 2.0 << true << 0 << 2;
+    QTest::newRow("2, 8x") << 2.0 << true << 3 << 16;
+    QTest::newRow("1.5, real size: one device pixel") << 1.5 << true << 0 << 1;
+    QTest::newRow("1.5, 4x") << 1.5 << true << 2 << 4;
+    QTest::newRow("2.5, 2x") << 2.5 << true << 1 << 4;
+    QTest::newRow("2, at the corner") << 2.0 << false << 1 << 2;
+    QTest::newRow("beyond 32x") << 1.0 << true << 9 << 32;
+}
+
+void ViewGeometryTest::cells_are_whole_device_pixels() {
+    QFETCH(double, ratio);
+    QFETCH(bool, stretched);
+    QFETCH(int, notches);
+    QFETCH(int, cell);
+    ViewGeometry View = Geometry(QSize(640, 480), QSize(640, 480), ratio, stretched);
+    QCOMPARE(View.DeviceScale(), std::max(1, static_cast<int>(ratio)));
+    View.ZoomBy(notches, QPoint(0, 0));
+    QCOMPARE(View.CellSize(), cell);
+}
+
+void ViewGeometryTest::the_view_stays_inside_the_picture() {
+    ViewGeometry View = Geometry(QSize(640, 480), QSize(640, 480));
+    QVERIFY(View.ZoomBy(3, QPoint(320, 240))); // 8x
+    const QPoint Far(640 * 8 - 640, 480 * 8 - 480);
+    View.MoveBy(QPoint(-100000, -100000));
+    QCOMPARE(View.Origin(), Far);
+    View.MoveBy(QPoint(100000, 0));
+    QCOMPARE(View.Origin(), QPoint(0, Far.y()));
+    View.MoveBy(QPoint(-7, 100000));
+    QCOMPARE(View.Origin(), QPoint(7, 0));
+    // A view that grows past the magnified picture on one side is clamped again at once.
+    View.SetView(QSize(6000, 300), 1.0, true);
+    QCOMPARE(View.Origin(), QPoint(-(6000 - 640 * 8) / 2, 0));
+    // The factor stays within its bounds, and says when it did not change.
+    QVERIFY(!View.ZoomBy(0, QPoint()));
+    QVERIFY(View.ZoomBy(10, QPoint()));
+    QCOMPARE(View.Factor(), 32);
+    QVERIFY(!View.ZoomBy(1, QPoint()));
+    QVERIFY(View.ZoomBy(-10, QPoint()));
+    QCOMPARE(View.Factor(), 1);
+    QVERIFY(!View.ZoomBy(-1, QPoint()));
+}
+
+void ViewGeometryTest::a_smaller_picture_sits_centred_or_at_the_corner() {
+    ViewGeometry Centred = Geometry(QSize(640, 480), QSize(1001, 700), 1.5, true);
+    QCOMPARE(Centred.Origin(), QPoint(-(1001 - 640) / 2, -(700 - 480) / 2));
+    QCOMPARE(Centred.PixelAt(QPoint(-Centred.Origin().x() - 1, 300)), QPoint(-1, -1));
+    QCOMPARE(Centred.PixelAt(-Centred.Origin()), QPoint(0, 0));
+    QCOMPARE(Centred.PixelAt(QPoint(-Centred.Origin().x() + 640, 300)), QPoint(-1, -1));
+    const ViewGeometry AtTheCorner = Geometry(QSize(640, 480), QSize(1001, 700), 1.5, false);
+    QCOMPARE(AtTheCorner.Origin(), QPoint(0, 0));
+    // Nothing shows before there is a picture.
+    QCOMPARE(Geometry(QSize(), QSize(640, 480)).PixelAt(QPoint(0, 0)), QPoint(-1, -1));
+    QVERIFY(!Geometry(QSize(), QSize(640, 480)).ZoomBy(1, QPoint()));
+}
+
+void ViewGeometryTest::zoom_keeps_the_pixel_under_the_anchor_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QPoint>("anchor");
+    QTest::newRow("middle") << 1.0 << QPoint(320, 240);
+    QTest::newRow("odd point") << 1.0 << QPoint(333, 101);
+    QTest::newRow("top-left") << 1.0 << QPoint(0, 0);
+    QTest::newRow("bottom-right") << 1.0 << QPoint(639, 479);
+    QTest::newRow("twice the density") << 2.0 << QPoint(1001, 333);
+}
+
+// Into the picture and back out, from wherever the view was moved: the pixel under the anchor
+// stays under it whenever the view need not be clamped.
+void ViewGeometryTest::zoom_keeps_the_pixel_under_the_anchor() {
+    QFETCH(double, ratio);
+    QFETCH(QPoint, anchor);
+    const QSize View(static_cast<int>(640 * ratio), static_cast<int>(480 * ratio));
+    ViewGeometry Zoomed = Geometry(QSize(640, 480), View, ratio);
+    const QPoint Pixel = Zoomed.PixelAt(anchor);
+    for (int Factor = 1; Factor < ViewGeometry::FactorCount; ++Factor) {
+        QVERIFY(Zoomed.ZoomBy(1, anchor));
+        QCOMPARE(Zoomed.PixelAt(anchor), Pixel);
+    }
+    Zoomed.MoveBy(QPoint(13, -29)); // off the grid of cells
+    const QPoint Moved = Zoomed.PixelAt(anchor);
+    for (int Factor = ViewGeometry::FactorCount - 1; Factor > 1; --Factor) {
+        QVERIFY(Zoomed.ZoomBy(-1, anchor));
+        QCOMPARE(Zoomed.PixelAt(anchor), Moved);
+    }
+    // At the real size the whole picture shows, as it is.
+    QVERIFY(Zoomed.ZoomBy(-1, anchor));
+    QCOMPARE(Zoomed.Origin(), QPoint(0, 0));
+}
+
+void ViewGeometryTest::every_device_pixel_shows_its_pixel_data() {
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<QPoint>("moved");
+    QTest::addColumn<QSize>("view");
+    QTest::newRow("real size") << 0 << QPoint() << QSize(640, 480);
+    QTest::newRow("2x, cells cut at the edges") << 1 << QPoint(-3, -5) << QSize(201, 157);
+    QTest::newRow("32x, cells cut at the edges") << 5 << QPoint(-1000, -777) << QSize(250, 130);
+    QTest::newRow("8x, at the far corner") << 3 << QPoint(-99999, -99999) << QSize(300, 200);
+    QTest::newRow("centred") << 0 << QPoint() << QSize(700, 500);
+}
+
+// The pixels in sight are exactly those some device pixel shows, and each pixel's cell on the
+// screen is exactly the device pixels that show it.
+void ViewGeometryTest::every_device_pixel_shows_its_pixel() {
+    QFETCH(int, notches);
+    QFETCH(QPoint, moved);
+    QFETCH(QSize, view);
+    ViewGeometry Shown = Geometry(QSize(640, 480), view);
+    Shown.ZoomBy(notches, QPoint());
+    Shown.MoveBy(moved);
+    const QRect Visible = Shown.VisiblePixels();
+    QCOMPARE(Visible, PixelsShown(Shown));
+    for (const QPoint Pixel : {Visible.topLeft(), Visible.bottomRight(), Visible.center()}) {
+        const QRect Cell = Shown.OnScreen(QRect(Pixel, QSize(1, 1)));
+        QCOMPARE(Cell.size(), QSize(Shown.CellSize(), Shown.CellSize()));
+        for (int Y = Cell.top() - 1; Y <= Cell.bottom() + 1; ++Y) {
+            for (int X = Cell.left() - 1; X <= Cell.right() + 1; ++X) {
+                QCOMPARE(Shown.PixelAt(QPoint(X, Y)) == Pixel, Cell.contains(X, Y));
+            }
+        }
+    }
+}
+
+void ViewGeometryTest::points_and_device_pixels_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<QPoint>("device");
+    QTest::addColumn<QPoint>("back");
+    QTest::newRow("1") << 1.0 << QPointF(10.7, 3.2) << QPoint(10, 3) << QPoint(10, 3);
+    QTest::newRow("2") << 2.0 << QPointF(10.7, 3.2) << QPoint(21, 6) << QPoint(10, 3);
+    QTest::newRow("1.5") << 1.5 << QPointF(11, 3) << QPoint(16, 4) << QPoint(10, 2);
+    QTest::newRow("before the first") << 2.0 << QPointF(-0.2, 0) << QPoint(-1, 0) << QPoint(0, 0);
+}
+
+void ViewGeometryTest::points_and_device_pixels() {
+    QFETCH(double, ratio);
+    QFETCH(QPointF, point);
+    QFETCH(QPoint, device);
+    QFETCH(QPoint, back);
+    const ViewGeometry View = Geometry(QSize(640, 480), QSize(640, 480), ratio);
+    QCOMPARE(View.ToDevice(point), device);
+    QCOMPARE(View.ToPoint(device), back);
+}
+
+QTEST_MAIN(ViewGeometryTest)
+#include "ViewGeometryTest.moc"
