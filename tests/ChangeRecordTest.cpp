@@ -57,6 +57,15 @@ private Q_SLOTS:
     void an_event_as_long_as_the_room_is_kept();
     void a_change_across_the_room_s_end_is_whole();
     void a_fill_is_one_step_that_gives_back_what_it_covered();
+    void a_clear_gives_back_a_lone_pixel_anywhere_under_it_data();
+    void calls_outside_keep_the_last_change_until_they_reach_it_data();
+    void calls_outside_among_pixels_leave_no_step_data();
+    void a_change_of_pixels_keeps_nothing_of_the_change_before();
+    void a_clear_is_told_by_its_area_and_colour_data();
+    void a_clear_is_told_by_its_area_and_colour();
+    void calls_outside_among_pixels_leave_no_step();
+    void calls_outside_keep_the_last_change_until_they_reach_it();
+    void a_clear_gives_back_a_lone_pixel_anywhere_under_it();
 };
 
 void ChangeRecordTest::an_event_as_long_as_the_room_is_kept_data() {
@@ -159,6 +168,145 @@ void ChangeRecordTest::a_fill_is_one_step_that_gives_back_what_it_covered() {
              QString("Passo 1 de 1: preenche a partir de (20, 20) de azul"));
     QCOMPARE(Canvas->GetPixel(25, 20), clBlack);
     ReplaysBetween(*Canvas, Before);
+}
+
+void ChangeRecordTest::a_clear_gives_back_a_lone_pixel_anywhere_under_it_data() {
+    QTest::addColumn<QPoint>("pixel");
+    QTest::newRow("its first") << QPoint(0, 0);
+    QTest::newRow("in its last column") << QPoint(39, 10);
+    QTest::newRow("in its last row") << QPoint(10, 29);
+    QTest::newRow("its last") << QPoint(39, 29);
+}
+
+// An area of one colour is kept as that colour alone: one pixel of another colour under the
+// clear, wherever it lies, is kept and given back.
+void ChangeRecordTest::a_clear_gives_back_a_lone_pixel_anywhere_under_it() {
+    QFETCH(QPoint, pixel);
+    const auto Canvas = RecordingCanvas();
+    Event([&] { Canvas->SetPixel(pixel.x(), pixel.y(), clRed); });
+    const QImage Before = Canvas->Bitmap().copy();
+    Event([&] {
+        Canvas->Brush.Color = clBlue;
+        Canvas->FillRect(TRect(0, 0, 40, 30));
+    });
+    QVERIFY(Canvas->LastChange());
+    QCOMPARE(Canvas->LastChange()->StepCount(), 1);
+    ReplaysBetween(*Canvas, Before);
+}
+
+void ChangeRecordTest::calls_outside_keep_the_last_change_until_they_reach_it_data() {
+    QTest::addColumn<int>("beyond");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("up to the last change's first step") << 0 << true;
+    QTest::newRow("over its first step") << 1 << false;
+}
+
+// Calls outside the picture change nothing, but each takes a slot of the room: the last change
+// stays until they go round to its steps.
+void ChangeRecordTest::calls_outside_keep_the_last_change_until_they_reach_it() {
+    QFETCH(int, beyond);
+    QFETCH(bool, kept);
+    const auto Canvas = RecordingCanvas();
+    const QImage Before = Canvas->Bitmap().copy();
+    Event([&] {
+        Canvas->SetPixel(1, 1, clBlue);
+        Canvas->SetPixel(2, 1, clRed);
+    });
+    Event([&] {
+        for (int I = 0; I < static_cast<int>(ChangeRecord::Capacity) - 2 + beyond; ++I) {
+            Canvas->SetPixel(-1, I, clBlack);
+        }
+    });
+    if (!kept) {
+        QVERIFY(!Canvas->LastChange());
+        return;
+    }
+    QVERIFY(Canvas->LastChange());
+    QCOMPARE(Canvas->LastChange()->StepCount(), 2);
+    ReplaysBetween(*Canvas, Before);
+}
+
+void ChangeRecordTest::calls_outside_among_pixels_leave_no_step_data() {
+    QTest::addColumn<int>("outside");
+    QTest::newRow("one call outside") << 1;
+    QTest::newRow("two") << 2;
+}
+
+void ChangeRecordTest::calls_outside_among_pixels_leave_no_step() {
+    QFETCH(int, outside);
+    const auto Canvas = RecordingCanvas();
+    const QImage Before = Canvas->Bitmap().copy();
+    Event([&] {
+        Canvas->SetPixel(3, 3, clBlue);
+        for (int I = 0; I < outside; ++I) {
+            Canvas->SetPixel(640, I, clBlue);
+        }
+        Canvas->SetPixel(4, 4, clRed);
+    });
+    QVERIFY(Canvas->LastChange());
+    QCOMPARE(StepsTable(*Canvas->LastChange(), Canvas->Bitmap().size()),
+             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\n"
+                     "1\tpixel\t3\t476\t3\t3\tazul\n"
+                     "2\tpixel\t4\t475\t4\t4\tvermelho\n"));
+    ReplaysBetween(*Canvas, Before);
+}
+
+// Each change is the record's alone: what it lists and what it holds in memory are its own,
+// whatever the change before it was, and however much of that was read.
+void ChangeRecordTest::a_change_of_pixels_keeps_nothing_of_the_change_before() {
+    const auto Canvas = RecordingCanvas();
+    Event([&] {
+        Canvas->SetPixel(1, 1, clBlue);
+        Canvas->Brush.Color = clBlack;
+        Canvas->FillRect(TRect(0, 0, 40, 30)); // over the blue pixel: its area is kept whole
+        Canvas->SetPixel(2, 1, clBlue);
+    });
+    QCOMPARE(StepsTable(*Canvas->LastChange(), Canvas->Bitmap().size()).section('\n', 3, 3),
+             QString("3\tpixel\t2\t478\t2\t1\tazul"));
+    const QImage Before = Canvas->Bitmap().copy();
+    Event([&] {
+        Canvas->SetPixel(1, 2, clRed);
+        Canvas->SetPixel(2, 2, clRed);
+    });
+    QCOMPARE(StepsTable(*Canvas->LastChange(), Canvas->Bitmap().size()),
+             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\n"
+                     "1\tpixel\t1\t477\t1\t2\tvermelho\n"
+                     "2\tpixel\t2\t477\t2\t2\tvermelho\n"));
+    ReplaysBetween(*Canvas, Before);
+    // The same pixels as the only change of a record of their own take as much memory, but for
+    // the room the earlier clear's entry left in its list.
+    const auto Fresh = RecordingCanvas();
+    Event([&] {
+        Fresh->SetPixel(1, 2, clRed);
+        Fresh->SetPixel(2, 2, clRed);
+    });
+    StepsTable(*Fresh->LastChange(), Fresh->Bitmap().size());
+    QVERIFY(Canvas->LastChange()->Bytes() < Fresh->LastChange()->Bytes() + 40 * 30 * 4);
+}
+
+void ChangeRecordTest::a_clear_is_told_by_its_area_and_colour_data() {
+    QTest::addColumn<int>("right");
+    QTest::addColumn<TColor>("colour");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the whole picture, white") << 640 << clWhite << "limpa a imagem";
+    QTest::newRow("the whole picture, blue")
+        << 640 << clBlue << "pinta de (0, 0) a (639, 479) de azul";
+    QTest::newRow("part of it, white") << 40 << clWhite << "pinta de (0, 0) a (39, 479) de branco";
+}
+
+void ChangeRecordTest::a_clear_is_told_by_its_area_and_colour() {
+    QFETCH(int, right);
+    QFETCH(TColor, colour);
+    QFETCH(QString, text);
+    const auto Canvas = RecordingCanvas();
+    Event([&] { Canvas->SetPixel(5, 5, clRed); });
+    Event([&] {
+        Canvas->Brush.Color = colour;
+        Canvas->FillRect(TRect(0, 0, right, 480));
+    });
+    QVERIFY(Canvas->LastChange());
+    QCOMPARE(DescribeStep(*Canvas->LastChange(), 1, Canvas->Bitmap().size()),
+             QString("Passo 1 de 1: ") + text);
 }
 
 QTEST_MAIN(ChangeRecordTest)

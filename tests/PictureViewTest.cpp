@@ -66,6 +66,13 @@ private Q_SLOTS:
     void changes_in_cells_cut_by_the_view_s_edges_are_shown_data();
     void changes_in_cells_cut_by_the_view_s_edges_are_shown();
     void the_grid_stands_out_from_every_colour_of_the_picture();
+    void the_readout_follows_a_zoom_by_the_keys_data();
+    void the_readout_follows_a_zoom_by_the_keys();
+    void many_changes_of_the_shown_pixels_are_shown_data();
+    void many_changes_of_the_shown_pixels_are_shown();
+    void the_pixel_under_the_pointer_follows_a_drag();
+    void changes_just_beyond_the_view_s_edges_leave_it_as_it_was_data();
+    void changes_just_beyond_the_view_s_edges_leave_it_as_it_was();
 
 private:
     std::unique_ptr<TForm1> Form;
@@ -182,6 +189,7 @@ void PictureViewTest::every_screen_pixel_shows_its_picture_pixel() {
 void PictureViewTest::the_grid_is_switched_off_from_the_menu() {
     Wheel(View, QPoint(100, 449), 3);
     QVERIFY(View->GridShown());
+    View->repaint(); // shown with the grid first: switching it off must change what shows
     QMenu* Menu = OpenMenu(View);
     QVERIFY(Menu);
     QAction* Grid = Item(Menu, "Grelha de pixels");
@@ -189,8 +197,13 @@ void PictureViewTest::the_grid_is_switched_off_from_the_menu() {
     Grid->trigger();
     QVERIFY(!View->GridShown());
     QVERIFY(!View->GridOn());
-    const QString Differences = ViewDifferences(Form->Image1);
+    QString Differences = ViewDifferences(Form->Image1);
     QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    // And on again, from a frame without it.
+    View->SetGridOn(true);
+    Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    View->SetGridOn(false);
     // Drawing and zooming keep the choice.
     Wheel(View, QPoint(100, 449), 1);
     ClickButton(Form->Desenha);
@@ -501,6 +514,94 @@ void PictureViewTest::the_grid_stands_out_from_every_colour_of_the_picture() {
     const int Middle = (Cell - View->Origin().y() % Cell) % Cell + Cell / 2; // of a row of cells
     QCOMPARE(Shown.pixel(Line, Middle) & 0xFFFFFF, Grid & 0xFFFFFF);
     QCOMPARE(Shown.pixel(Line + 1, Middle) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+void PictureViewTest::the_readout_follows_a_zoom_by_the_keys_data() {
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QString>("text");
+    // Zoomed about the middle, twice as large: the pixel under the pointer is another one.
+    QTest::newRow("on the left edge")
+        << QPoint(0, 100) << "X 160  Y 309   coluna 160, linha 170   branco";
+    QTest::newRow("on the top edge")
+        << QPoint(100, 0) << "X 210  Y 359   coluna 210, linha 120   branco";
+}
+
+void PictureViewTest::the_readout_follows_a_zoom_by_the_keys() {
+    QFETCH(QPoint, pointer);
+    QFETCH(QString, text);
+    Hover(View, pointer);
+    QTest::keyClick(Form->EdX1->Handle(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(View->Factor(), 2);
+    QLabel* Label = Readout(View);
+    QVERIFY(Label && Label->isVisible());
+    QCOMPARE(Label->text(), text);
+}
+
+void PictureViewTest::many_changes_of_the_shown_pixels_are_shown_data() {
+    QTest::addColumn<int>("beyond");
+    // The view makes cells again one by one up to a quarter of the pixels it shows, and past
+    // that all of them: changes around that count, with more of them rows further down.
+    QTest::newRow("a quarter, then one rows below") << 0;
+    QTest::newRow("one more than a quarter, then one rows below") << 1;
+}
+
+void PictureViewTest::many_changes_of_the_shown_pixels_are_shown() {
+    QFETCH(int, beyond);
+    Wheel(View, QPoint(320, 240), 5); // 32x, inside the rectangle: all white
+    View->repaint();
+    const QPoint First = View->PixelAt(QPoint(0, 0));
+    const QPoint Last = View->PixelAt(QPoint(639, 479));
+    const int Columns = Last.x() - First.x() + 1;
+    const int Quarter = Columns * (Last.y() - First.y() + 1) / 4;
+    TCanvas* Canvas = Form->Image1->Canvas;
+    CallEventHandler(
+        [&](TObject*) {
+            for (int I = 0; I < Quarter + beyond; ++I) {
+                Canvas->SetPixel(First.x() + I % Columns, First.y() + I / Columns, clBlack);
+            }
+            Canvas->SetPixel(Last.x(), Last.y(), clBlue);
+        },
+        nullptr);
+    View->repaint();
+    const QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    Before = Canvas->Bitmap().copy();
+}
+
+// A hand's drag moves the picture with it, as far as the pointer went and no farther.
+void PictureViewTest::the_pixel_under_the_pointer_follows_a_drag() {
+    Wheel(View, QPoint(320, 240), 3); // 8x, the picture free to move every way
+    const QPoint Origin = View->Origin();
+    const QPoint Pixel = View->PixelAt(QPoint(300, 300));
+    Drag(View, QPoint(300, 300), QPoint(260, 270));
+    QCOMPARE(View->Origin(), Origin + QPoint(40, 30));
+    QCOMPARE(View->PixelAt(QPoint(260, 270)), Pixel);
+    const QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+}
+
+void PictureViewTest::changes_just_beyond_the_view_s_edges_leave_it_as_it_was_data() {
+    QTest::addColumn<QPoint>("pixel");
+    // At 8x about the middle the view shows columns 280 to 359 and rows 210 to 269, its edges on
+    // the cells' edges.
+    QTest::newRow("right of the last row's last cell") << QPoint(360, 269);
+    QTest::newRow("below the last row's first cell") << QPoint(280, 270);
+}
+
+// Pixels that do not show change nothing that does, and nothing beyond the screen's frame either
+// (as the sanitizers' build sees).
+void PictureViewTest::changes_just_beyond_the_view_s_edges_leave_it_as_it_was() {
+    QFETCH(QPoint, pixel);
+    Wheel(View, QPoint(320, 240), 3); // 8x, with the grid
+    QCOMPARE(View->PixelAt(QPoint(639, 479)), QPoint(359, 269));
+    QCOMPARE(View->Origin().x() % View->CellSize(), 0);
+    View->repaint();
+    TCanvas* Canvas = Form->Image1->Canvas;
+    CallEventHandler([&](TObject*) { Canvas->SetPixel(pixel.x(), pixel.y(), clBlue); }, nullptr);
+    View->repaint();
+    const QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    Before = Canvas->Bitmap().copy();
 }
 
 QTEST_MAIN(PictureViewTest)

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
@@ -90,6 +91,11 @@ private Q_SLOTS:
     void the_readout_keeps_away_from_what_it_reads();
     void leaving_the_picture_keeps_the_step_read();
     void the_copied_picture_is_the_picture_whatever_step_is_shown();
+    void a_second_replay_before_the_screen_is_painted_shows_its_own_steps();
+    void the_marker_rings_the_step_s_pixel_data();
+    void the_marker_rings_the_step_s_pixel();
+    void going_on_at_once_after_a_pause_stays_on_the_step_data();
+    void going_on_at_once_after_a_pause_stays_on_the_step();
 
 private:
     // Sets the figure and the points, and clicks "Desenha".
@@ -237,6 +243,10 @@ void ReplayTest::replay_keys_go_to_the_ends_and_escape_ends_it() {
     const QString Differences = ViewDifferences(Form->Image1);
     QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
     QCOMPARE(Form->Image1->Canvas->Bitmap(), After);
+    // Ended, the replay leaves nothing ticking behind it.
+    for (const QTimer* Timer : View->findChildren<QTimer*>()) {
+        QVERIFY(!Timer->isActive());
+    }
 }
 
 void ReplayTest::the_replay_runs_by_itself_and_ends_on_the_picture() {
@@ -674,6 +684,8 @@ void ReplayTest::the_readout_keeps_away_from_what_it_reads_data() {
     QTest::newRow("top-right") << QPoint(600, 30) << false << true;
     QTest::newRow("bottom-left") << QPoint(40, 450) << true << false;
     QTest::newRow("bottom-right") << QPoint(600, 450) << false << false;
+    // Left of the middle by less than a quarter of the width, at either scale.
+    QTest::newRow("top, by the middle") << QPoint(250, 30) << true << true;
 }
 
 // Wherever the pixel read, the pointer's or the step's, the readout is in the corner across from
@@ -756,6 +768,100 @@ void ReplayTest::the_copied_picture_is_the_picture_whatever_step_is_shown() {
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), After);
     QVERIFY(View->Replay());
     QCOMPARE(View->Replay()->Position(), 2);
+}
+
+// Keys typed faster than the screen is painted: a change, its replay and as many steps as the
+// replay before it took, all before the next paint. The screen shows the new replay's step.
+void ReplayTest::a_second_replay_before_the_screen_is_painted_shows_its_own_steps() {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    Wheel(View, QPoint(15, 467), 3); // 8x, about the parallelogram
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    View->repaint();
+    TypeInto(Form->EdX1, "12");
+    PressEnter(Form->EdX1);
+    QVERIFY(!View->Replay());
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    QCOMPARE(View->Replay()->Position(), 2);
+    View->repaint();
+    const QString Differences = ViewDifferences(Form->Image1, View->Replay()->Picture());
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+}
+
+void ReplayTest::the_marker_rings_the_step_s_pixel_data() {
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<int>("gap");
+    // Too small to outline at the real size, a pixel is ringed a few pixels away, its neighbours
+    // left to be seen; from 8x its cell is outlined.
+    QTest::newRow("real size") << 0 << 3;
+    QTest::newRow("8x") << 3 << 0;
+}
+
+// Outward from each side: white as wide as a pixel at the real size, then the marker's colour
+// twice as wide.
+void ReplayTest::the_marker_rings_the_step_s_pixel() {
+    QFETCH(int, notches);
+    QFETCH(int, gap);
+    Draw(3, {"10", "10", "30", "14", "20"});
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    Wheel(View, QPoint(15, 467), notches);
+    for (int K = 0; K < 12; ++K) {
+        Press(Qt::Key_Right);
+    }
+    const int Scale = std::max(1, static_cast<int>(View->devicePixelRatioF()));
+    const int Size = View->CellSize();
+    const QPoint Pixel = WorkedParallelogram()[11];
+    const QRect Inside = QRect(Pixel * Size - View->Origin(), QSize(Size, Size))
+                             .adjusted(-gap * Scale, -gap * Scale, gap * Scale, gap * Scale);
+    const QImage Screen = View->grab().toImage();
+    const auto Outward = [&](QPoint Edge, QPoint Step) {
+        for (int D = 1; D <= 3 * Scale; ++D) {
+            const QRgb Expected = D <= Scale ? qRgb(255, 255, 255) : PictureView::MarkerColour;
+            QCOMPARE(Screen.pixel(Edge + Step * D) & 0xFFFFFF, Expected & 0xFFFFFF);
+        }
+    };
+    const QPoint Middle = Inside.center();
+    Outward(QPoint(Inside.left(), Middle.y()), QPoint(-1, 0));
+    Outward(QPoint(Inside.right(), Middle.y()), QPoint(1, 0));
+    Outward(QPoint(Middle.x(), Inside.top()), QPoint(0, -1));
+    Outward(QPoint(Middle.x(), Inside.bottom()), QPoint(0, 1));
+}
+
+void ReplayTest::going_on_at_once_after_a_pause_stays_on_the_step_data() {
+    QTest::addColumn<QString>("x2");
+    QTest::addColumn<QString>("y2");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("ten steps, a tenth of a second each") << "1"
+                                                         << "1" << 10;
+    QTest::newRow("the largest rectangle, in ten seconds") << "639"
+                                                           << "479" << 2242;
+}
+
+// The replay's clock ticks on through a pause, so a tick may come at once after going on: the
+// step shown stays until its while is over, not a step before it, nor the next.
+void ReplayTest::going_on_at_once_after_a_pause_stays_on_the_step() {
+    QFETCH(QString, x2);
+    QFETCH(QString, y2);
+    QFETCH(int, steps);
+    Draw(0, {"0", "0", x2.toStdString(), y2.toStdString(), "50"});
+    PictureReplay Replay(*Form->Image1->Canvas);
+    QCOMPARE(Replay.Steps(), steps);
+    for (int Times = 0; Times < 8; ++Times) {
+        Replay.StepBy(1);
+        const int At = Replay.Position();
+        Replay.Resume();
+        QVERIFY(Replay.Advance());
+        QVERIFY(Replay.Position() >= At);
+        if (steps < 100) { // a whole tenth of a second for the tick to come in
+            QCOMPARE(Replay.Position(), At);
+        }
+    }
 }
 
 QTEST_MAIN(ReplayTest)
