@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # The display taken away under the running program, as a logout does: first the X server, then
-# a Wayland compositor. Each time the program ends at once with exit code 1 and says why in one
-# line of its own, without a crash.
-#   display-loss.sh FIGURAS
+# a Wayland compositor, and a compositor that ends the connection with an error of its own. Each
+# time the program ends at once with exit code 1 and says why in one line of its own, without a
+# crash.
+#   display-loss.sh FIGURAS COMPOSITOR-ERROR
 set -euo pipefail
-figuras=$1
+figuras=$1 compositor_error=$2
 source "$(dirname "$0")/own-display.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 expected="figuras: Perdeu-se a ligação ao ecrã gráfico; o Figuras termina."
 
 # Starts the program in the environment given, waits for its window, ends what serves it (the
-# process given) and checks how the program ends.
-check() { # name, process serving the display, environment...
-    local name=$1 server=$2
-    shift 2
+# process given) and checks how the program ends; the display's own library may have said what
+# went wrong first.
+check() { # name, process serving the display, the library's line or '', environment...
+    local name=$1 server=$2 before=$3
+    shift 3
     env "$@" "$figuras" >"$work/figuras.log" 2>&1 &
     figuras_pid=$!
     # The window is up when the program has painted its picture once; a second is plenty.
@@ -26,7 +28,7 @@ check() { # name, process serving the display, environment...
     figuras_pid=''
     local output
     output=$(cat "$work/figuras.log")
-    [ "$status" -eq 1 ] && [ "$output" = "$expected" ] ||
+    [ "$status" -eq 1 ] && [ "$output" = "${before:+$before$'\n'}$expected" ] ||
         fail "$name: exit code $status, output: $output"
     echo "ok: $name: exit code 1, one line"
 }
@@ -40,5 +42,14 @@ weston_pid=$!
 trap 'kill $weston_pid $second_xvfb 2>/dev/null || true; end_own_display' EXIT
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/figuras-loss" ] && break; sleep 0.05; done
 
-check "the Wayland compositor gone" "$weston_pid" WAYLAND_DISPLAY=figuras-loss QT_QPA_PLATFORM=wayland
-check "the X server gone" "$second_xvfb" DISPLAY=":$(cat "$work/second-display")"
+# A go-between passes the connection on, and ends it the way a compositor ends a client's that
+# it holds at fault.
+"$compositor_error" figuras-loss-error figuras-loss &
+go_between=$!
+trap 'kill $go_between $weston_pid $second_xvfb 2>/dev/null || true; end_own_display' EXIT
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/figuras-loss-error" ] && break; sleep 0.05; done
+check "the Wayland compositor's fatal error" "$go_between" \
+    "wl_display@1: error 1: the go-between ends the connection" \
+    WAYLAND_DISPLAY=figuras-loss-error QT_QPA_PLATFORM=wayland
+check "the Wayland compositor gone" "$weston_pid" '' WAYLAND_DISPLAY=figuras-loss QT_QPA_PLATFORM=wayland
+check "the X server gone" "$second_xvfb" '' DISPLAY=":$(cat "$work/second-display")"
