@@ -52,10 +52,14 @@ Pixels WorkedParallelogram() {
     return Calls;
 }
 
-QString ReadoutText(PictureView* View) {
+// The readout's lines: during a replay, the step, then how the replay goes, then its keys.
+QString ReadoutLine(PictureView* View, int Line) {
     const auto* Label = View->findChild<QLabel*>(QStringLiteral("figuras-readout"));
-    return Label && Label->isVisible() ? Label->text() : QString();
+    return Label && Label->isVisible() ? Label->text().section(QLatin1Char('\n'), Line, Line)
+                                       : QString();
 }
+
+QString ReadoutText(PictureView* View) { return ReadoutLine(View, 0); }
 
 } // namespace
 
@@ -91,6 +95,11 @@ private Q_SLOTS:
     void the_readout_keeps_away_from_what_it_reads();
     void leaving_the_picture_keeps_the_step_read();
     void the_copied_picture_is_the_picture_whatever_step_is_shown();
+    void the_view_keeps_the_step_in_sight_data();
+    void the_view_keeps_the_step_in_sight();
+    void a_drag_stops_the_following_until_the_next_replay();
+    void the_readout_says_how_the_replay_goes_and_its_keys();
+    void the_pace_keys_go_along_the_paces();
     void a_second_replay_before_the_screen_is_painted_shows_its_own_steps();
     void the_marker_rings_the_step_s_pixel_data();
     void the_marker_rings_the_step_s_pixel();
@@ -862,6 +871,172 @@ void ReplayTest::going_on_at_once_after_a_pause_stays_on_the_step() {
             QCOMPARE(Replay.Position(), At);
         }
     }
+}
+
+void ReplayTest::the_view_keeps_the_step_in_sight_data() {
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<FieldTexts>("fields");
+    const FieldTexts Rectangle{"50", "30", "500", "400", "300"};    // 1,647 steps
+    const FieldTexts Parallelogram{"20", "10", "620", "470", "80"}; // slanted sides, tall
+    for (const auto& [Name, Notches] : {std::pair{"8x", 3}, {"16x", 4}, {"32x", 5}}) {
+        QTest::newRow(qPrintable(QString("%1, rectangle").arg(Name))) << Notches << 0 << Rectangle;
+        QTest::newRow(qPrintable(QString("%1, parallelogram").arg(Name)))
+            << Notches << 3 << Parallelogram;
+    }
+}
+
+// Magnified, the step's cell is inside the view at every step, by the keys and running, and the
+// view moves only when the step nears its edge, not at every step.
+void ReplayTest::the_view_keeps_the_step_in_sight() {
+    QFETCH(int, notches);
+    QFETCH(int, figure);
+    QFETCH(FieldTexts, fields);
+    Draw(figure, fields);
+    Wheel(View, QPoint(0, 0), notches); // about the top-left corner, away from most steps
+    const QRect Screen(QPoint(), View->size() * View->devicePixelRatioF());
+    const auto InSight = [&] {
+        const QRect Area = View->Replay()->StepArea();
+        const int Cell = View->CellSize();
+        const QRect Shown(Area.center() * Cell - View->Origin(), QSize(Cell, Cell));
+        return Area.isNull() || Screen.contains(Shown);
+    };
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    const int Steps = View->Replay()->Steps();
+    int Moves = 0;
+    QPoint Origin = View->Origin();
+    for (int Step = 1; Step <= Steps; ++Step) {
+        Press(Qt::Key_Right);
+        QVERIFY2(InSight(), qPrintable(QString("step %1 is out of sight").arg(Step)));
+        Moves += View->Origin() != Origin;
+        Origin = View->Origin();
+    }
+    QVERIFY2(Moves * 4 < Steps, qPrintable(QString("%1 moves in %2 steps").arg(Moves).arg(Steps)));
+    Press(Qt::Key_Home);
+    QVERIFY(InSight());
+    Press(Qt::Key_End);
+    QVERIFY(InSight());
+    // Running, as fast as it goes; zooming on the way keeps the following.
+    Press(Qt::Key_Home);
+    for (int Times = 0; Times < 9; ++Times) {
+        Press(Qt::Key_Plus);
+    }
+    Press(Qt::Key_Space);
+    QVERIFY(!View->Replay()->Paused());
+    QElapsedTimer Waited;
+    Waited.start();
+    bool Zoomed = false;
+    while (View->Replay() && Waited.elapsed() < 10000) {
+        QVERIFY2(
+            InSight(),
+            qPrintable(
+                QString("step %1 is out of sight while running").arg(View->Replay()->Position())));
+        if (!Zoomed && View->Replay()->Position() > Steps / 2) {
+            Wheel(View, QPoint(0, 0), notches == 5 ? -1 : 1);
+            QVERIFY2(InSight(), "the step is out of sight after a zoom");
+            Zoomed = true;
+        }
+        QTest::qWait(2);
+    }
+    QVERIFY(Zoomed);
+    QVERIFY(!View->Replay());
+}
+
+// A drag is the person looking elsewhere: the view stays where it was dragged, step after step,
+// until the next replay, which follows again.
+void ReplayTest::a_drag_stops_the_following_until_the_next_replay() {
+    Draw(0, {"50", "30", "500", "400", "300"});
+    Wheel(View, QPoint(320, 240), 4); // 16x about the middle, far from every step
+    const auto InSight = [this] {
+        const QRect Area = View->Replay()->StepArea();
+        const int Cell = View->CellSize();
+        return QRect(QPoint(), View->size() * View->devicePixelRatioF())
+            .contains(QRect(Area.center() * Cell - View->Origin(), QSize(Cell, Cell)));
+    };
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Right);
+    QVERIFY(InSight());
+    Drag(View, QPoint(300, 200), QPoint(250, 150));
+    const QPoint Dragged = View->Origin();
+    for (int Step = 0; Step < 300; ++Step) {
+        Press(Qt::Key_Right);
+    }
+    QCOMPARE(View->Origin(), Dragged);
+    QVERIFY(!InSight());
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    for (int Step = 0; Step < 300; ++Step) {
+        Press(Qt::Key_Right);
+        QVERIFY(InSight());
+    }
+}
+
+void ReplayTest::the_readout_says_how_the_replay_goes_and_its_keys() {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    Press(Qt::Key_F5);
+    QCOMPARE(ReadoutText(View), QString("Passo 0 de 44: a imagem antes da mudança"));
+    QCOMPARE(ReadoutLine(View, 1), QString("10 passos por segundo"));
+    QCOMPARE(ReadoutLine(View, 2),
+             QString("Espaço: pausa · ← →: um passo · + −: ritmo · Esc: termina"));
+    Press(Qt::Key_Space);
+    QCOMPARE(ReadoutLine(View, 1), QString("em pausa · 10 passos por segundo"));
+    Press(Qt::Key_Right);
+    QCOMPARE(ReadoutLine(View, 1), QString("em pausa · 10 passos por segundo"));
+    Press(Qt::Key_Space);
+    QCOMPARE(ReadoutLine(View, 1), QString("10 passos por segundo"));
+    // The largest rectangle goes faster, to end within ten seconds.
+    Press(Qt::Key_Escape);
+    Draw(0, {"0", "0", "639", "479", "50"});
+    Press(Qt::Key_F5);
+    QCOMPARE(ReadoutLine(View, 1), QString("224 passos por segundo"));
+    Press(Qt::Key_Minus);
+    QCOMPARE(ReadoutLine(View, 1), QString("200 passos por segundo"));
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Plus);
+    QCOMPARE(ReadoutLine(View, 1), QString("500 passos por segundo"));
+}
+
+// Faster and slower along 1, 2, 5, 10, 20, 50, 100, 200, 500 and 1000 steps a second, with the
+// keys as keyboards send them, and the replay goes at the pace chosen.
+void ReplayTest::the_pace_keys_go_along_the_paces() {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    TypeInto(Form->EdX1, "12");
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    const auto Key = [this](Qt::Key Which, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
+        QTest::keyClick(Form->EdX1->Handle(), Which, Modifiers);
+        return View->Replay()->StepsPerSecond();
+    };
+    QCOMPARE(Key(Qt::Key_Plus), 20.0);
+    QCOMPARE(Key(Qt::Key_Plus, Qt::ShiftModifier), 50.0);   // a shifted +
+    QCOMPARE(Key(Qt::Key_Plus, Qt::KeypadModifier), 100.0); // the keypad's
+    QCOMPARE(Key(Qt::Key_Equal), 200.0);                    // the + key, unshifted
+    QCOMPARE(Key(Qt::Key_Plus), 500.0);
+    QCOMPARE(Key(Qt::Key_Plus), 1000.0);
+    QCOMPARE(Key(Qt::Key_Plus), 1000.0);
+    QCOMPARE(Key(Qt::Key_Minus, Qt::KeypadModifier), 500.0);
+    for (const double Pace : {200.0, 100.0, 50.0, 20.0, 10.0, 5.0, 2.0, 1.0, 1.0}) {
+        QCOMPARE(Key(Qt::Key_Minus), Pace);
+    }
+    QCOMPARE(ReadoutLine(View, 1), QString("em pausa · 1 passo por segundo"));
+    // Ctrl with them zooms, as ever; the field's text was not touched.
+    QTest::keyClick(Form->EdX1->Handle(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(View->Factor(), 2);
+    QCOMPARE(View->Replay()->StepsPerSecond(), 1.0);
+    QCOMPARE(Form->EdX1->GetText(), String("12"));
+    // At 1,000 a second the 44 steps go by in well under the second they take at 10, several
+    // at each frame of the screen.
+    for (int Times = 0; Times < 9; ++Times) {
+        Key(Qt::Key_Plus);
+    }
+    const auto Timers = View->findChildren<QTimer*>();
+    QVERIFY(std::any_of(Timers.begin(), Timers.end(),
+                        [](QTimer* Timer) { return Timer->isActive() && Timer->interval() == 16; }));
+    Press(Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(!View->Replay(), 2000);
 }
 
 QTEST_MAIN(ReplayTest)

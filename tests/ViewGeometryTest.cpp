@@ -43,6 +43,8 @@ private Q_SLOTS:
     void every_device_pixel_shows_its_pixel();
     void points_and_device_pixels_data();
     void points_and_device_pixels();
+    void following_brings_a_pixel_to_the_middle_data();
+    void following_brings_a_pixel_to_the_middle();
 };
 
 void ViewGeometryTest::cells_are_whole_device_pixels_data() {
@@ -193,6 +195,34 @@ void ViewGeometryTest::points_and_device_pixels() {
     const ViewGeometry View = Geometry(QSize(640, 480), QSize(640, 480), ratio);
     QCOMPARE(View.ToDevice(point), device);
     QCOMPARE(View.ToPoint(device), back);
+}
+
+void ViewGeometryTest::following_brings_a_pixel_to_the_middle_data() {
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<bool>("moves");
+    QTest::addColumn<QPoint>("origin");
+    // 8x in a view of 640 x 480 whose top-left corner shows pixel (100, 100): the margin is 80
+    // and 60 device pixels, 10 and 7.5 cells.
+    QTest::newRow("inside the margin") << QPoint(110, 108) << false << QPoint(800, 800);
+    QTest::newRow("the last cell inside it") << QPoint(169, 151) << false << QPoint(800, 800);
+    QTest::newRow("in the right margin")
+        << QPoint(170, 130) << true << QPoint(170 * 8 + 3 - 320, 130 * 8 + 3 - 240);
+    QTest::newRow("in the top margin")
+        << QPoint(130, 107) << true << QPoint(130 * 8 + 3 - 320, 107 * 8 + 3 - 240);
+    QTest::newRow("out of sight, by the picture's corner") << QPoint(2, 1) << true << QPoint(0, 0);
+    QTest::newRow("at the far corner")
+        << QPoint(639, 479) << true << QPoint(640 * 8 - 640, 480 * 8 - 480);
+}
+
+void ViewGeometryTest::following_brings_a_pixel_to_the_middle() {
+    QFETCH(QPoint, pixel);
+    QFETCH(bool, moves);
+    QFETCH(QPoint, origin);
+    ViewGeometry View = Geometry(QSize(640, 480), QSize(640, 480));
+    View.ZoomBy(3, QPoint());
+    View.MoveBy(QPoint(-800, -800));
+    QCOMPARE(View.Follow(QRect(pixel, QSize(1, 1))), moves);
+    QCOMPARE(View.Origin(), origin);
 }
 
 QTEST_MAIN(ViewGeometryTest)

@@ -23,12 +23,7 @@ PictureView::PictureView(QWidget* Parent)
                    [this](bool On) { SetGridOn(On); }, [this] { CopyPicture(); },
                    [this] { StartReplay(); }, [this] { CopySteps(); }}),
       Player_(
-          this,
-          [this] {
-              update();
-              ShowReplayStep();
-          },
-          [this] { ReplayEnded(); }) {
+          this, [this] { ReplayMoved(); }, [this] { ReplayEnded(); }) {
     // The picture covers the whole control: nothing underneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -85,6 +80,9 @@ void PictureView::SetGridOn(bool On) {
 
 void PictureView::ZoomBy(int Steps, QPoint Anchor) {
     if (Geometry().ZoomBy(Steps, Anchor)) {
+        if (Player_.Showing() && Following_) {
+            FollowStep();
+        }
         Moved();
     }
 }
@@ -138,6 +136,7 @@ void PictureView::UpdateCursor() {
 
 void PictureView::StartReplay() {
     if (HasSteps()) {
+        Following_ = true;
         Player_.Start(*Canvas_);
     }
 }
@@ -161,7 +160,26 @@ void PictureView::ShowReplayStep() {
     const QPoint Avoid = Area.isNull() ? Now.Centre()
                                        : Now.OnScreen(QRect(Area.center(), QSize(1, 1))).topLeft() +
                                              QPoint(Half, Half);
-    PlaceReadout(DescribeStep(Replay.Record(), Replay.Position(), Now.Picture()), Avoid);
+    PlaceReadout(DescribeStep(Replay.Record(), Replay.Position(), Now.Picture()) +
+                     QLatin1Char('\n') + DescribeReplay(Replay.Paused(), Replay.StepsPerSecond()) +
+                     QLatin1Char('\n') + ReplayKeys(),
+                 Avoid);
+}
+
+void PictureView::ReplayMoved() {
+    if (Following_) {
+        FollowStep();
+    }
+    update();
+    ShowReplayStep();
+}
+
+void PictureView::FollowStep() {
+    const PictureReplay* Replay = Player_.Showing();
+    const QRect Area = Replay ? Replay->StepArea() : QRect();
+    if (!Area.isNull() && Area != QRect(QPoint(), Geometry().Picture())) {
+        Geometry().Follow(QRect(Area.center(), QSize(1, 1)));
+    }
 }
 
 StepMarker PictureView::Marker() const {
@@ -228,6 +246,10 @@ void PictureView::mousePressEvent(QMouseEvent* Event) {
 void PictureView::mouseMoveEvent(QMouseEvent* Event) {
     const QPoint At = Geometry().ToDevice(Event->position());
     if (Dragging_) {
+        // The person looks elsewhere: the view no longer follows the replay's step.
+        if (Player_.Running() && At != DragFrom_) {
+            Following_ = false;
+        }
         Geometry().MoveBy(At - DragFrom_);
         DragFrom_ = At;
         update();
@@ -287,7 +309,10 @@ bool PictureView::HandleReplayKey(QKeyEvent* Key) {
     if (Player_.Running() && !Player_.Showing()) {
         EndReplay(); // the picture changed since: there is nothing of it left to step through
     }
-    if (Key->modifiers() & ~Qt::KeypadModifier) {
+    // + is a shifted key on many keyboards.
+    const Qt::KeyboardModifiers Allowed =
+        Key->key() == Qt::Key_Plus ? Qt::KeypadModifier | Qt::ShiftModifier : Qt::KeypadModifier;
+    if (Key->modifiers() & ~Allowed) {
         return false;
     }
     if (Key->key() == Qt::Key_F5) {

@@ -100,7 +100,10 @@ private:
     // Shows Text in the corner of the view diagonally away from Avoid (in device pixels).
     void PlaceReadout(const QString& Text, QPoint Avoid);
     void ShowReplayStep();
+    void ReplayMoved();
     void ReplayEnded();
+    // Brings the replay's step into the view, if it has left it.
+    void FollowStep();
     // Handles the replay's keys while it runs; true when the key was one of them.
     bool HandleReplayKey(QKeyEvent* Key);
     void ShowMenu(QPoint GlobalPosition);
@@ -122,4 +125,7 @@ private:
     QPoint Pointer_{-1, -1};
     int WheelRest_ = 0;
     ReplayPlayer Player_;
+    // Whether the view keeps the replay's step in sight: from each replay's start until the
+    // person drags the picture.
+    bool Following_ = true;
 };

@@ -19,6 +19,11 @@ constexpr int ShortestTick = 16;
 PictureReplay::PictureReplay(const TCanvas& Canvas)
     : Canvas_(Canvas), Record_(*Canvas.LastChange()), Serial_(Record_.Serial()),
       Steps_(Record_.StepCount()), Picture_(Canvas.Bitmap().copy()), Position_(Steps_) {
+    if (const std::int64_t Whiles = std::int64_t{Steps_} + 1;
+        Whiles * SlowestStep > LongestReplay) {
+        PaceSteps_ = Whiles;
+        PaceMilliseconds_ = LongestReplay;
+    }
     GoTo(0);
     Clock_.start();
     Start_ = Clock_.elapsed();
@@ -41,17 +46,37 @@ int PictureReplay::StepsDue(std::int64_t Milliseconds, int Steps) {
 }
 
 std::int64_t PictureReplay::MillisecondsAt(int Position) const {
-    const std::int64_t Whiles = std::int64_t{Steps_} + 1;
     // The first moment the position is due.
-    return Whiles * SlowestStep <= LongestReplay ? Position * SlowestStep
-                                                 : (Position * LongestReplay + Whiles - 1) / Whiles;
+    return (Position * PaceMilliseconds_ + PaceSteps_ - 1) / PaceSteps_;
 }
 
 int PictureReplay::TickMilliseconds() const {
-    const std::int64_t Whiles = std::int64_t{Steps_} + 1;
     return static_cast<int>(
-        std::max<std::int64_t>(ShortestTick, std::min(SlowestStep, LongestReplay / Whiles)));
+        std::clamp<std::int64_t>(PaceMilliseconds_ / PaceSteps_, ShortestTick, SlowestStep));
 }
+
+double PictureReplay::StepsPerSecond() const {
+    return static_cast<double>(PaceSteps_) * 1000 / static_cast<double>(PaceMilliseconds_);
+}
+
+void PictureReplay::ChangePace(int Direction) {
+    // The first pace above this one, or the last one below it.
+    const double Now = StepsPerSecond();
+    int Chosen = 0;
+    for (const int Pace : Paces) {
+        if (Direction > 0 ? Pace > Now && Chosen == 0 : Pace < Now) {
+            Chosen = Pace;
+        }
+    }
+    if (Chosen == 0) {
+        return;
+    }
+    PaceSteps_ = Chosen;
+    PaceMilliseconds_ = 1000;
+    DueNow();
+}
+
+void PictureReplay::DueNow() { Start_ = Clock_.elapsed() - MillisecondsAt(Position_); }
 
 void PictureReplay::GoTo(int Position) {
     Position = std::clamp(Position, 0, Steps_);
@@ -72,7 +97,7 @@ void PictureReplay::Pause() { Paused_ = true; }
 void PictureReplay::Resume() {
     if (Paused_) {
         Paused_ = false;
-        Start_ = Clock_.elapsed() - MillisecondsAt(Position_);
+        DueNow();
     }
 }
 
@@ -83,22 +108,22 @@ void PictureReplay::StepBy(int Steps) {
 
 void PictureReplay::GoToFirst() {
     GoTo(std::min(1, Steps_));
-    Start_ = Clock_.elapsed() - MillisecondsAt(Position_);
+    DueNow();
 }
 
 void PictureReplay::GoToLast() {
     GoTo(Steps_);
-    Start_ = Clock_.elapsed() - MillisecondsAt(Position_);
+    DueNow();
 }
 
 bool PictureReplay::Advance() {
     if (Paused_) {
         return true;
     }
-    const int Due = StepsDue(Clock_.elapsed() - Start_, Steps_);
+    const std::int64_t Due = (Clock_.elapsed() - Start_) * PaceSteps_ / PaceMilliseconds_;
     if (Due > Steps_) {
         return false;
     }
-    GoTo(Due);
+    GoTo(static_cast<int>(std::max<std::int64_t>(Due, 0)));
     return true;
 }

@@ -11,9 +11,10 @@ class TCanvas;
 
 // The last change of a picture shown again step by step, on a copy of the picture: first the
 // picture as it was before the change (step 0), then each step in turn, at a pace a person can
-// follow, about ten a second, and never more than ten seconds in all. It can be paused, stepped
-// forward and back, and sent to the first and the last step. The picture itself is never
-// touched; once it changes again, the replay is no longer of its last change.
+// follow, about ten a second, and never more than ten seconds in all, unless the person asks for
+// another pace. It can be paused, stepped forward and back, and sent to the first and the last
+// step. The picture itself is never touched; once it changes again, the replay is no longer of
+// its last change.
 class PictureReplay {
 public:
     // A replay of the canvas's last change; the canvas must have one.
@@ -43,6 +44,14 @@ public:
     // How often Advance is worth calling, in milliseconds.
     int TickMilliseconds() const;
 
+    // The pace, in steps a second.
+    double StepsPerSecond() const;
+    // The paces the person can choose, in steps a second.
+    static constexpr int Paces[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000};
+    // To the next pace of Paces faster (+1) or slower (-1) than the pace now, if there is one;
+    // the replay goes on from the step it is at.
+    void ChangePace(int Direction);
+
     // The pace: how many steps of a change of Steps steps are due Milliseconds after the replay
     // began from step 0; more than Steps once the last step has been shown for a step's while.
     static int StepsDue(std::int64_t Milliseconds, int Steps);
@@ -51,6 +60,8 @@ private:
     void GoTo(int Position);
     // Where the clock of a replay would stand at Position.
     std::int64_t MillisecondsAt(int Position) const;
+    // The clock set so that the step now shown has just become due.
+    void DueNow();
 
     const TCanvas& Canvas_;
     const ChangeRecord& Record_;
@@ -63,4 +74,7 @@ private:
     QElapsedTimer Clock_;
     // The clock's reading when the replay would have begun from step 0 at its pace.
     std::int64_t Start_ = 0;
+    // The pace: PaceSteps steps every PaceMilliseconds.
+    std::int64_t PaceSteps_ = 1;
+    std::int64_t PaceMilliseconds_ = 100;
 };

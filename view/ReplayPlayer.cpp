@@ -44,11 +44,7 @@ void ReplayPlayer::Tick() {
         End();
         return;
     }
-    MovedSince(Before);
-}
-
-void ReplayPlayer::MovedSince(std::uint64_t Changes) {
-    if (Replay_->Changes() != Changes) {
+    if (Replay_->Changes() != Before) {
         Moved_();
     }
 }
@@ -57,7 +53,6 @@ bool ReplayPlayer::HandleKey(int Key) {
     if (!Replay_) {
         return false;
     }
-    const std::uint64_t Before = Replay_->Changes();
     switch (Key) {
     case Qt::Key_Space:
         if (Replay_->Paused()) {
@@ -78,12 +73,19 @@ bool ReplayPlayer::HandleKey(int Key) {
     case Qt::Key_End:
         Replay_->GoToLast();
         break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: // the + key, unshifted
+    case Qt::Key_Minus:
+        Replay_->ChangePace(Key == Qt::Key_Minus ? -1 : 1);
+        Timer_->setInterval(Replay_->TickMilliseconds());
+        break;
     case Qt::Key_Escape:
         End();
         return true;
     default:
         return false;
     }
-    MovedSince(Before);
+    // Whether it moved, paused or changed its pace, what it shows is told anew.
+    Moved_();
     return true;
 }

@@ -14,7 +14,8 @@ class TCanvas;
 // changing again.
 class ReplayPlayer {
 public:
-    // Moved: the replay shows another step. Ended: it ended; the picture is to be shown as it is.
+    // Moved: the replay shows another step, or is paused, or goes at another pace. Ended: it ended;
+    // the picture is to be shown as it is.
     ReplayPlayer(QObject* Owner, std::function<void()> Moved, std::function<void()> Ended);
     ~ReplayPlayer();
     ReplayPlayer(const ReplayPlayer&) = delete;
@@ -30,13 +31,12 @@ public:
     // Names the picture the replay shows: another step or another replay, another number, and
     // never one the canvas's count of its changes takes.
     std::uint64_t Generation() const;
-    // Space, → and ←, Home and End, Escape, while a replay runs: true when Key was one of them.
+    // Space, → and ←, Home and End, + and − for the pace, Escape, while a replay runs: true
+    // when Key was one of them.
     bool HandleKey(int Key);
 
 private:
     void Tick();
-    // Tells that the replay moved if it did since it had made Changes changes.
-    void MovedSince(std::uint64_t Changes);
 
     QObject* Owner_;
     std::function<void()> Moved_;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 bool WholePicture(const ChangeRecord::Step& Step, QSize Picture) {
@@ -76,6 +78,17 @@ QString DescribeStep(const ChangeRecord& Record, int Position, QSize Picture) {
         return Of + QStringLiteral("a imagem antes da mudança");
     }
     return Of + DescribeOperation(Record.StepAt(Position - 1), Picture);
+}
+
+QString DescribeReplay(bool Paused, double StepsPerSecond) {
+    const long Pace = std::lround(StepsPerSecond);
+    const QString Steps = Pace == 1 ? QStringLiteral("1 passo por segundo")
+                                    : QStringLiteral("%1 passos por segundo").arg(Pace);
+    return Paused ? QStringLiteral("em pausa · ") + Steps : Steps;
+}
+
+QString ReplayKeys() {
+    return QStringLiteral("Espaço: pausa · ← →: um passo · + −: ritmo · Esc: termina");
 }
 
 QString StepsTable(const ChangeRecord& Record, QSize Picture) {

@@ -20,5 +20,11 @@ QString DescribePixel(QPoint Pixel, int PictureHeight, QRgb Colour);
 // "Passo 12 de 44: X 21  Y 14 ..."; step 0 is the picture before the change.
 QString DescribeStep(const ChangeRecord& Record, int Position, QSize Picture);
 
+// How the replay goes: "em pausa · 10 passos por segundo", or the pace alone while it runs.
+QString DescribeReplay(bool Paused, double StepsPerSecond);
+
+// The replay's keys, in a line.
+QString ReplayKeys();
+
 // The steps as tab-separated lines under a header, one step a line, for a spreadsheet.
 QString StepsTable(const ChangeRecord& Record, QSize Picture);

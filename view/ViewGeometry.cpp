@@ -72,6 +72,20 @@ void ViewGeometry::MoveBy(QPoint Delta) {
     Clamp();
 }
 
+bool ViewGeometry::Follow(QRect Pixels) {
+    const QRect Cells = OnScreen(Pixels);
+    const QRect Inside = QRect(QPoint(), View_)
+                             .adjusted(View_.width() / 8, View_.height() / 8, -(View_.width() / 8),
+                                       -(View_.height() / 8));
+    if (Inside.contains(Cells)) {
+        return false;
+    }
+    const QPoint Before = Origin_;
+    Origin_ += Cells.center() - Centre();
+    Clamp();
+    return Origin_ != Before;
+}
+
 QPoint ViewGeometry::PixelAt(QPoint DevicePoint) const {
     const int Cell = CellSize();
     const QPoint Pixel(FloorDiv(DevicePoint.x() + Origin_.x(), Cell),

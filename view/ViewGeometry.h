@@ -42,6 +42,9 @@ public:
     bool ZoomBy(int Steps, QPoint Anchor);
     // The picture moves with the pointer by Delta device pixels, as far as it goes.
     void MoveBy(QPoint Delta);
+    // Where the cells of Pixels are not inside the view with a margin of an eighth of it on
+    // each side, the view moves to have them in its middle, as far as it goes; true if it moved.
+    bool Follow(QRect Pixels);
 
     // The picture pixel under a device pixel of the view; (-1, -1) outside the picture.
     QPoint PixelAt(QPoint DevicePoint) const;
