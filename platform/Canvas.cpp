@@ -71,6 +71,12 @@ TColor TCanvas::GetPixel(int X, int Y) const {
         Bits_[static_cast<std::size_t>(Y) * Stride_ + static_cast<unsigned>(X)]);
 }
 
+void TCanvas::BeginSide(const TSide& Side) {
+    if (Record_) {
+        Record_->AddSide(NextSlot(), Side);
+    }
+}
+
 void TCanvas::FillRect(const TRect& Rect) {
     const int Left = std::max(Rect.Left, 0);
     const int Top = std::max(Rect.Top, 0);

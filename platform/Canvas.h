@@ -21,6 +21,21 @@ struct TBrush {
     TColor Color = clWhite;
 };
 
+// What drives the pixels of a side of a figure along its ideal segment: a run along a row, a run
+// along a column, or a slanted side whose pixels step one column at a time (it is wider than
+// high) or one row at a time, choosing the other coordinate by the midpoint rule.
+enum class TSideRule { Row, Column, ByColumns, ByRows };
+
+// A side of a figure: its ideal segment, from the middle of its first pixel to the middle of its
+// last, in the picture's columns and rows, and what drives it.
+struct TSide {
+    int X1 = 0;
+    int Y1 = 0;
+    int X2 = 0;
+    int Y2 = 0;
+    TSideRule Rule = TSideRule::Row;
+};
+
 // The drawing surface of a picture: a bitmap of Width x Height device pixels, column 0 on the
 // left, row 0 at the top. A change only marks the picture changed; when the event that made it
 // ends, the control that shows it is told once, and repaints once, however many pixels changed.
@@ -54,6 +69,10 @@ public:
     }
     // The pixel's colour; a point outside the picture reads as white.
     TColor GetPixel(int X, int Y) const;
+
+    // The pixels set from now on, up to the side's own count, are that side's. A figure's routine
+    // says so once a side, before its pixels; the record keeps it with its steps.
+    void BeginSide(const TSide& Side);
 
     // Paints the rectangle (clipped to the picture) with the brush.
     void FillRect(const TRect& Rect);

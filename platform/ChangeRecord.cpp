@@ -1,6 +1,7 @@
 #include "platform/ChangeRecord.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 ChangeRecord::AreaPixels ChangeRecord::AreaPixels::Of(const QImage& Picture, QRect Area) {
@@ -130,9 +131,30 @@ void ChangeRecord::AddArea(std::uint64_t Slot, Step Shown, AreaPixels Before, Ar
     ++AreasSinceSeal_;
 }
 
+int ChangeRecord::SideSteps::Count() const {
+    switch (Side.Rule) {
+    case TSideRule::Row:
+    case TSideRule::ByColumns:
+        return std::abs(Side.X2 - Side.X1) + 1;
+    case TSideRule::Column:
+        return std::abs(Side.Y2 - Side.Y1) + 1;
+    case TSideRule::ByRows:
+        // Its top row is the top run's.
+        return std::abs(Side.Y2 - Side.Y1);
+    }
+    return 0;
+}
+
+void ChangeRecord::AddSide(std::uint64_t Slot, const TSide& Side) {
+    if (Slot - OpenStart_ < Capacity) {
+        OpenSides_.emplace_back(Side, Slot - OpenStart_);
+    }
+}
+
 void ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
     const std::uint64_t Used = EndSlot - OpenStart_;
     if (Used == 0) {
+        OpenSides_.clear();
         return; // nothing changed: the last change stays the last one
     }
     // Pixels set before the record began have no step: that change is not whole.
@@ -145,21 +167,38 @@ void ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
         if (EndSlot - SealedStart_ > Capacity) {
             Sealed_ = 0;
             Areas_.clear();
+            Sides_.clear();
         }
+        OpenSides_.clear();
         OpenStart_ = EndSlot;
         return;
     }
     // Every pixel set and every area has its step, or the change is not kept at all.
     const bool Whole = !Missed && Used <= Capacity;
     std::size_t Kept = Used;
+    // Each side's first step, counted among the steps kept.
+    Sides_.clear();
+    auto Side = OpenSides_.begin();
+    const auto SidesUpTo = [&](std::size_t Index, std::size_t First) {
+        for (; Side != OpenSides_.end() && Side->second <= Index; ++Side) {
+            Sides_.push_back({Side->first, static_cast<int>(First)});
+        }
+    };
     if (Whole && Outside > 0) {
         Kept = 0;
         for (std::size_t Index = 0; Index < Used; ++Index) {
+            SidesUpTo(Index, Kept);
             if (const PixelStep Pixel = Open(Index); OffsetOf(Pixel) != NoPixelOffset) {
                 Open(Kept++) = Pixel;
             }
         }
+        SidesUpTo(Used, Kept);
+    } else if (Whole) {
+        for (const auto& [Begun, First] : OpenSides_) {
+            Sides_.push_back({Begun, static_cast<int>(First)});
+        }
     }
+    OpenSides_.clear();
     Sealed_ = Whole ? Kept : 0;
     SealedStart_ = OpenStart_;
     OpenStart_ = EndSlot;

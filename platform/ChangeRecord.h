@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Canvas.h"
 #include "platform/PixelStep.h"
 
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The last change of a picture, step by step: each operation of the event that changed it, in
@@ -61,6 +63,15 @@ public:
     // where it shows the change up to the step before, makes it again.
     void Undo(QImage& Picture, int Index) const;
     void Redo(QImage& Picture, int Index) const;
+    // A side of the last change's figure, and the index of its first step.
+    struct SideSteps {
+        TSide Side;
+        int First = 0;
+        // How many pixels its routine sets along it.
+        int Count() const;
+    };
+    const std::vector<SideSteps>& Sides() const { return Sides_; }
+
     // Which change is recorded: each one recorded has another.
     std::uint64_t Serial() const { return Serial_; }
     // What the record takes in memory: its room for steps and the areas it keeps.
@@ -74,6 +85,8 @@ public:
     std::uint64_t OpenStart() const { return OpenStart_; }
     // An operation that changed an area, in the slot after the steps so far.
     void AddArea(std::uint64_t Slot, Step Shown, AreaPixels Before, AreaPixels After);
+    // A side whose first pixel takes the slot Slot.
+    void AddSide(std::uint64_t Slot, const TSide& Side);
     // The event ended, its next slot EndSlot, having set PixelsSet pixels: its change becomes the
     // last one unless it made none.
     void Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet);
@@ -101,6 +114,10 @@ private:
     mutable std::vector<QRgb> Afters_;
     mutable bool AftersKnown_ = false;
     std::vector<AreaStep> Areas_;
+    // The sides of the last change, and of the event going on, each with the slot of its first
+    // pixel counted from the event's first.
+    std::vector<SideSteps> Sides_;
+    std::vector<std::pair<TSide, std::uint64_t>> OpenSides_;
     // Whether Areas_ holds the areas of the event going on rather than of the last change.
     bool AreasOpen_ = false;
     std::size_t AreasSinceSeal_ = 0;

@@ -27,6 +27,9 @@ void TForm1::LadoInclinado(std::uint16_t X, std::uint16_t Linha, std::uint16_t X
                            std::uint16_t LinhaTopo, std::uint16_t Dx, std::uint16_t Dy,
                            TColor Cor) {
     TCanvas* Tela = Image1->Canvas;
+    // Its ideal segment runs to the top corner, even where the top run owns that pixel.
+    Tela->BeginSide(
+        {X, Linha, XFim, LinhaTopo, Dx > Dy ? TSideRule::ByColumns : TSideRule::ByRows});
     if (Dx > Dy) {
         const auto Fica = static_cast<std::int16_t>(Dy + Dy);
         const auto Sobe = static_cast<std::int16_t>(Fica - Dx - Dx);

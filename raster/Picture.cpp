@@ -16,6 +16,7 @@ void TForm1::AplicaEstilo() {
 void TForm1::SegmentoHorizontal(std::uint16_t XInicio, std::uint16_t XFim, std::uint16_t Linha,
                                 TColor Cor) {
     TCanvas* Tela = Image1->Canvas;
+    Tela->BeginSide({XInicio, Linha, XFim, Linha, TSideRule::Row});
     std::uint16_t X = XInicio;
     do {
         Tela->SetPixel(X, Linha, Cor);
@@ -26,6 +27,7 @@ void TForm1::SegmentoHorizontal(std::uint16_t XInicio, std::uint16_t XFim, std::
 void TForm1::SegmentoVertical(std::uint16_t Coluna, std::uint16_t LinhaTopo,
                               std::uint16_t LinhaBase, TColor Cor) {
     TCanvas* Tela = Image1->Canvas;
+    Tela->BeginSide({Coluna, LinhaTopo, Coluna, LinhaBase, TSideRule::Column});
     std::uint16_t Linha = LinhaTopo;
     do {
         Tela->SetPixel(Coluna, Linha, Cor);

@@ -53,6 +53,7 @@ class ChangeRecordTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void a_side_s_first_step_is_counted_among_the_steps_kept();
     void an_event_as_long_as_the_room_is_kept_data();
     void an_event_as_long_as_the_room_is_kept();
     void a_change_across_the_room_s_end_is_whole();
@@ -130,10 +131,10 @@ void ChangeRecordTest::a_change_across_the_room_s_end_is_whole() {
     QVERIFY(Record);
     QCOMPARE(Record->StepCount(), 13);
     QCOMPARE(StepsTable(*Record, Canvas->Bitmap().size()).section('\n', 5, 8),
-             QString("5\tpixel\t4\t478\t4\t1\tvermelho\n"
-                     "6\tpixel\t5\t478\t5\t1\tvermelho\n"
-                     "7\tlimpa\t2\t479\t2\t0\tpreto\n"
-                     "8\tpixel\t0\t477\t0\t2\tazul"));
+             QString("5\tpixel\t4\t478\t4\t1\tvermelho\t\t\n"
+                     "6\tpixel\t5\t478\t5\t1\tvermelho\t\t\n"
+                     "7\tlimpa\t2\t479\t2\t0\tpreto\t\t\n"
+                     "8\tpixel\t0\t477\t0\t2\tazul\t\t"));
     ReplaysBetween(*Canvas, Before);
 }
 
@@ -162,8 +163,8 @@ void ChangeRecordTest::a_fill_is_one_step_that_gives_back_what_it_covered() {
     QCOMPARE(Fill.What, ChangeRecord::Operation::Fill);
     QCOMPARE(Fill.Area, QRect(QPoint(11, 11), QPoint(29, 29)));
     QCOMPARE(StepsTable(*Record, Canvas->Bitmap().size()),
-             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\n"
-                     "1\tpreenche\t20\t459\t20\t20\tazul\n"));
+             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\n"
+                     "1\tpreenche\t20\t459\t20\t20\tazul\t\t\n"));
     QCOMPARE(DescribeStep(*Record, 1, Canvas->Bitmap().size()),
              QString("Passo 1 de 1: preenche a partir de (20, 20) de azul"));
     QCOMPARE(Canvas->GetPixel(25, 20), clBlack);
@@ -245,9 +246,9 @@ void ChangeRecordTest::calls_outside_among_pixels_leave_no_step() {
     });
     QVERIFY(Canvas->LastChange());
     QCOMPARE(StepsTable(*Canvas->LastChange(), Canvas->Bitmap().size()),
-             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\n"
-                     "1\tpixel\t3\t476\t3\t3\tazul\n"
-                     "2\tpixel\t4\t475\t4\t4\tvermelho\n"));
+             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\n"
+                     "1\tpixel\t3\t476\t3\t3\tazul\t\t\n"
+                     "2\tpixel\t4\t475\t4\t4\tvermelho\t\t\n"));
     ReplaysBetween(*Canvas, Before);
 }
 
@@ -262,16 +263,16 @@ void ChangeRecordTest::a_change_of_pixels_keeps_nothing_of_the_change_before() {
         Canvas->SetPixel(2, 1, clBlue);
     });
     QCOMPARE(StepsTable(*Canvas->LastChange(), Canvas->Bitmap().size()).section('\n', 3, 3),
-             QString("3\tpixel\t2\t478\t2\t1\tazul"));
+             QString("3\tpixel\t2\t478\t2\t1\tazul\t\t"));
     const QImage Before = Canvas->Bitmap().copy();
     Event([&] {
         Canvas->SetPixel(1, 2, clRed);
         Canvas->SetPixel(2, 2, clRed);
     });
     QCOMPARE(StepsTable(*Canvas->LastChange(), Canvas->Bitmap().size()),
-             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\n"
-                     "1\tpixel\t1\t477\t1\t2\tvermelho\n"
-                     "2\tpixel\t2\t477\t2\t2\tvermelho\n"));
+             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\n"
+                     "1\tpixel\t1\t477\t1\t2\tvermelho\t\t\n"
+                     "2\tpixel\t2\t477\t2\t2\tvermelho\t\t\n"));
     ReplaysBetween(*Canvas, Before);
     // The same pixels as the only change of a record of their own take as much memory, but for
     // the room the earlier clear's entry left in its list.
@@ -307,6 +308,40 @@ void ChangeRecordTest::a_clear_is_told_by_its_area_and_colour() {
     QVERIFY(Canvas->LastChange());
     QCOMPARE(DescribeStep(*Canvas->LastChange(), 1, Canvas->Bitmap().size()),
              QString("Passo 1 de 1: ") + text);
+}
+
+// Calls outside the picture take no step: a side's first step is counted without them, and a
+// change that changes nothing keeps the sides of the last one.
+void ChangeRecordTest::a_side_s_first_step_is_counted_among_the_steps_kept() {
+    const auto Canvas = RecordingCanvas();
+    Event([&] {
+        Canvas->SetPixel(-1, 0, clRed);
+        Canvas->SetPixel(0, 5, clRed);
+        Canvas->SetPixel(-1, 0, clRed);
+        Canvas->BeginSide({0, 0, 1, 0, TSideRule::Row});
+        Canvas->SetPixel(640, 0, clRed);
+        Canvas->SetPixel(0, 0, clRed);
+        Canvas->SetPixel(1, 0, clRed);
+        Canvas->BeginSide({3, 0, 3, 1, TSideRule::Column});
+        Canvas->SetPixel(3, 0, clRed);
+        Canvas->SetPixel(3, 1, clRed);
+    });
+    const ChangeRecord* Record = Canvas->LastChange();
+    QVERIFY(Record);
+    QCOMPARE(Record->StepCount(), 5);
+    QCOMPARE(Record->Sides().size(), std::size_t{2});
+    QCOMPARE(Record->Sides()[0].First, 1);
+    QCOMPARE(Record->Sides()[1].First, 3);
+    QCOMPARE(Record->Sides()[1].Count(), 2);
+    Event([&] {
+        Canvas->BeginSide({0, 0, 1, 0, TSideRule::Row});
+        Canvas->SetPixel(-1, -1, clRed);
+    });
+    QCOMPARE(Canvas->LastChange(), Record);
+    QCOMPARE(Record->Sides().size(), std::size_t{2});
+    // A change with no sides has none.
+    Event([&] { Canvas->SetPixel(9, 9, clBlue); });
+    QVERIFY(Canvas->LastChange()->Sides().empty());
 }
 
 QTEST_MAIN(ChangeRecordTest)

@@ -52,6 +52,18 @@ Pixels WorkedParallelogram() {
     return Calls;
 }
 
+// The side of step K (from 0) of the worked parallelogram, and the midpoint rule's value there,
+// the same on both slanted sides: -2 at the first pixel, and from one to the next + 8 where the
+// row stays and + 8 - 20 where it climbs.
+QString WorkedSide(std::size_t K) {
+    const char* Names[] = {"base", "topo", "lado esquerdo", "lado direito"};
+    return QString::fromUtf8(Names[K / 11]);
+}
+QString WorkedDecision(std::size_t K) {
+    const int Values[] = {-2, 6, -6, 2, -10, -2, 6, -6, 2, -10, -2};
+    return K < 22 ? QString() : QString::number(Values[K % 11]);
+}
+
 // The readout's lines: during a replay, the step, then how the replay goes, then its keys.
 QString ReadoutLine(PictureView* View, int Line) {
     const auto* Label = View->findChild<QLabel*>(QStringLiteral("figuras-readout"));
@@ -100,6 +112,9 @@ private Q_SLOTS:
     void a_drag_stops_the_following_until_the_next_replay();
     void the_readout_says_how_the_replay_goes_and_its_keys();
     void the_pace_keys_go_along_the_paces();
+    void each_step_says_its_side_and_what_the_rule_decided_data();
+    void each_step_says_its_side_and_what_the_rule_decided();
+    void a_small_parallelogram_s_steps_copy_with_their_sides();
     void a_second_replay_before_the_screen_is_painted_shows_its_own_steps();
     void the_marker_rings_the_step_s_pixel_data();
     void the_marker_rings_the_step_s_pixel();
@@ -298,8 +313,8 @@ void ReplayTest::a_clear_replays_before_the_figure() {
     Choose("Copiar os passos");
     const QStringList Lines = QGuiApplication::clipboard()->text().split('\n');
     QCOMPARE(Lines.size(), 47); // the header, 45 steps and the end of the last line
-    QCOMPARE(Lines[1], QString("1\tlimpa\t0\t479\t0\t0\tbranco"));
-    QCOMPARE(Lines[2], QString("2\tpixel\t10\t10\t10\t469\tazul"));
+    QCOMPARE(Lines[1], QString("1\tlimpa\t0\t479\t0\t0\tbranco\t\t"));
+    QCOMPARE(Lines[2], QString("2\tpixel\t10\t10\t10\t469\tazul\tbase\t"));
 }
 
 void ReplayTest::a_notice_replays_and_copies_as_one_text_step() {
@@ -321,26 +336,28 @@ void ReplayTest::a_notice_replays_and_copies_as_one_text_step() {
     ShowsExactly(Before);
 
     Choose("Copiar os passos");
-    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(),
-             QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\n"
-                        "1\ttexto\t230\t349\t230\t130\tpreto\n"));
+    QCOMPARE(
+        QGuiApplication::clipboard()->text().toUtf8(),
+        QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\tlado\tdecis\xc3\xa3o\n"
+                   "1\ttexto\t230\t349\t230\t130\tpreto\t\t\n"));
 }
 
 void ReplayTest::the_rectangle_s_steps_copy_as_its_ten_calls() {
     Draw(0, {"0", "0", "1", "1", "50"});
     Choose("Copiar os passos");
-    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(),
-             QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\n"
-                        "1\tpixel\t0\t0\t0\t479\tvermelho\n"
-                        "2\tpixel\t1\t0\t1\t479\tvermelho\n"
-                        "3\tpixel\t0\t1\t0\t478\tvermelho\n"
-                        "4\tpixel\t1\t1\t1\t478\tvermelho\n"
-                        "5\tpixel\t0\t1\t0\t478\tvermelho\n"
-                        "6\tpixel\t0\t0\t0\t479\tvermelho\n"
-                        "7\tpixel\t1\t1\t1\t478\tvermelho\n"
-                        "8\tpixel\t1\t0\t1\t479\tvermelho\n"
-                        "9\tpixel\t0\t0\t0\t479\tpreto\n"
-                        "10\tpixel\t1\t1\t1\t478\tpreto\n"));
+    QCOMPARE(
+        QGuiApplication::clipboard()->text().toUtf8(),
+        QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\tlado\tdecis\xc3\xa3o\n"
+                   "1\tpixel\t0\t0\t0\t479\tvermelho\tbase\t\n"
+                   "2\tpixel\t1\t0\t1\t479\tvermelho\tbase\t\n"
+                   "3\tpixel\t0\t1\t0\t478\tvermelho\ttopo\t\n"
+                   "4\tpixel\t1\t1\t1\t478\tvermelho\ttopo\t\n"
+                   "5\tpixel\t0\t1\t0\t478\tvermelho\tlado esquerdo\t\n"
+                   "6\tpixel\t0\t0\t0\t479\tvermelho\tlado esquerdo\t\n"
+                   "7\tpixel\t1\t1\t1\t478\tvermelho\tlado direito\t\n"
+                   "8\tpixel\t1\t0\t1\t479\tvermelho\tlado direito\t\n"
+                   "9\tpixel\t0\t0\t0\t479\tpreto\tponto 1\t\n"
+                   "10\tpixel\t1\t1\t1\t478\tpreto\tponto 2\t\n"));
 }
 
 void ReplayTest::a_change_that_changes_nothing_keeps_the_record() {
@@ -519,9 +536,9 @@ void ReplayTest::calls_outside_the_picture_are_not_steps() {
     });
     Choose("Copiar os passos");
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\n"
-                     "1\tpixel\t3\t476\t3\t3\tazul\n"
-                     "2\tpixel\t4\t475\t4\t4\tvermelho\n"));
+             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\n"
+                     "1\tpixel\t3\t476\t3\t3\tazul\t\t\n"
+                     "2\tpixel\t4\t475\t4\t4\tvermelho\t\t\n"));
     // So many calls outside that they go round the whole room write over the last change.
     Event([Canvas] {
         for (int I = 0; I < static_cast<int>(ChangeRecord::Capacity); ++I) {
@@ -633,16 +650,18 @@ void ReplayTest::a_change_after_the_record_went_round_replays_and_copies() {
     ShowsExactly(Before);
     QImage Expected = Before;
     const Pixels Calls = WorkedParallelogram();
-    QString Table = QStringLiteral("passo\toperação\tX\tY\tcoluna\tlinha\tcor\n");
+    QString Table = QStringLiteral("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\n");
     for (std::size_t K = 0; K < Calls.size(); ++K) {
         Press(Qt::Key_Right);
         Expected.setPixel(Calls[K], 0xFF0000FF);
         ShowsExactly(Expected);
-        Table += QString("%1\tpixel\t%2\t%3\t%2\t%4\tazul\n")
+        Table += QString("%1\tpixel\t%2\t%3\t%2\t%4\tazul\t%5\t%6\n")
                      .arg(K + 1)
                      .arg(Calls[K].x())
                      .arg(479 - Calls[K].y())
-                     .arg(Calls[K].y());
+                     .arg(Calls[K].y())
+                     .arg(WorkedSide(K))
+                     .arg(WorkedDecision(K));
     }
     for (std::size_t K = Calls.size(); K-- > 0;) {
         Press(Qt::Key_Left);
@@ -977,26 +996,26 @@ void ReplayTest::the_readout_says_how_the_replay_goes_and_its_keys() {
     Draw(3, {"10", "10", "30", "14", "20"});
     Press(Qt::Key_F5);
     QCOMPARE(ReadoutText(View), QString("Passo 0 de 44: a imagem antes da mudança"));
-    QCOMPARE(ReadoutLine(View, 1), QString("10 passos por segundo"));
-    QCOMPARE(ReadoutLine(View, 2),
+    QCOMPARE(ReadoutLine(View, -2), QString("10 passos por segundo"));
+    QCOMPARE(ReadoutLine(View, -1),
              QString("Espaço: pausa · ← →: um passo · + −: ritmo · Esc: termina"));
     Press(Qt::Key_Space);
-    QCOMPARE(ReadoutLine(View, 1), QString("em pausa · 10 passos por segundo"));
+    QCOMPARE(ReadoutLine(View, -2), QString("em pausa · 10 passos por segundo"));
     Press(Qt::Key_Right);
-    QCOMPARE(ReadoutLine(View, 1), QString("em pausa · 10 passos por segundo"));
+    QCOMPARE(ReadoutLine(View, -2), QString("em pausa · 10 passos por segundo"));
     Press(Qt::Key_Space);
-    QCOMPARE(ReadoutLine(View, 1), QString("10 passos por segundo"));
+    QCOMPARE(ReadoutLine(View, -2), QString("10 passos por segundo"));
     // The largest rectangle goes faster, to end within ten seconds.
     Press(Qt::Key_Escape);
     Draw(0, {"0", "0", "639", "479", "50"});
     Press(Qt::Key_F5);
-    QCOMPARE(ReadoutLine(View, 1), QString("224 passos por segundo"));
+    QCOMPARE(ReadoutLine(View, -2), QString("224 passos por segundo"));
     Press(Qt::Key_Minus);
-    QCOMPARE(ReadoutLine(View, 1), QString("200 passos por segundo"));
+    QCOMPARE(ReadoutLine(View, -2), QString("200 passos por segundo"));
     Press(Qt::Key_Escape);
     Press(Qt::Key_F5);
     Press(Qt::Key_Plus);
-    QCOMPARE(ReadoutLine(View, 1), QString("500 passos por segundo"));
+    QCOMPARE(ReadoutLine(View, -2), QString("500 passos por segundo"));
 }
 
 // Faster and slower along 1, 2, 5, 10, 20, 50, 100, 200, 500 and 1000 steps a second, with the
@@ -1021,7 +1040,7 @@ void ReplayTest::the_pace_keys_go_along_the_paces() {
     for (const double Pace : {200.0, 100.0, 50.0, 20.0, 10.0, 5.0, 2.0, 1.0, 1.0}) {
         QCOMPARE(Key(Qt::Key_Minus), Pace);
     }
-    QCOMPARE(ReadoutLine(View, 1), QString("em pausa · 1 passo por segundo"));
+    QCOMPARE(ReadoutLine(View, -2), QString("em pausa · 1 passo por segundo"));
     // Ctrl with them zooms, as ever; the field's text was not touched.
     QTest::keyClick(Form->EdX1->Handle(), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(View->Factor(), 2);
@@ -1033,10 +1052,83 @@ void ReplayTest::the_pace_keys_go_along_the_paces() {
         Key(Qt::Key_Plus);
     }
     const auto Timers = View->findChildren<QTimer*>();
-    QVERIFY(std::any_of(Timers.begin(), Timers.end(),
-                        [](QTimer* Timer) { return Timer->isActive() && Timer->interval() == 16; }));
+    QVERIFY(std::any_of(Timers.begin(), Timers.end(), [](QTimer* Timer) {
+        return Timer->isActive() && Timer->interval() == 16;
+    }));
     Press(Qt::Key_Space);
     QTRY_VERIFY_WITH_TIMEOUT(!View->Replay(), 2000);
+}
+
+void ReplayTest::each_step_says_its_side_and_what_the_rule_decided_data() {
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<FieldTexts>("fields");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("why");
+    const FieldTexts Rectangle{"0", "0", "1", "1", "50"};
+    const FieldTexts Worked{"10", "10", "30", "14", "20"}; // stepping by columns
+    const FieldTexts Steep{"0", "0", "4", "3", "2"};       // stepping by rows
+    QTest::newRow("the base") << 0 << Rectangle << 1 << "base";
+    QTest::newRow("the top") << 0 << Rectangle << 4 << "topo";
+    QTest::newRow("a corner set again") << 0 << Rectangle << 5 << "lado esquerdo (já no passo 3)";
+    QTest::newRow("the right side") << 0 << Rectangle << 8 << "lado direito (já no passo 2)";
+    QTest::newRow("point 1") << 0 << Rectangle << 9 << "ponto 1 (já no passo 1)";
+    QTest::newRow("point 2") << 0 << Rectangle << 10 << "ponto 2 (já no passo 4)";
+    QTest::newRow("a slanted side's first pixel")
+        << 3 << Worked << 23
+        << "lado esquerdo (já no passo 1)\np = -2 ≤ 0: o seguinte fica na linha";
+    QTest::newRow("where it climbs")
+        << 3 << Worked << 24
+        << "lado esquerdo (já no passo 2)\np = 6 > 0: o seguinte sobe uma linha";
+    QTest::newRow("the right slanted side's last")
+        << 3 << Worked << 44
+        << "lado direito (já no passo 22)\np = -2 ≤ 0: o seguinte fica na linha";
+    QTest::newRow("by rows, where it moves on")
+        << 3 << Steep << 7
+        << "lado esquerdo (já no passo 1)\np = 1 > 0: o seguinte avança uma coluna";
+    QTest::newRow("by rows, where it stays")
+        << 3 << Steep << 8 << "lado esquerdo\np = -1 ≤ 0: o seguinte fica na coluna";
+    QTest::newRow("a notice: nothing") << 1 << FieldTexts{"0", "0", "10", "10", "50"} << 1 << "";
+}
+
+// The lines between the step and how the replay goes.
+void ReplayTest::each_step_says_its_side_and_what_the_rule_decided() {
+    QFETCH(int, figure);
+    QFETCH(FieldTexts, fields);
+    QFETCH(int, step);
+    QFETCH(QString, why);
+    Draw(figure, fields);
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    for (int Step = 0; Step < step; ++Step) {
+        Press(Qt::Key_Right);
+    }
+    QVERIFY(View->Replay());
+    const auto* Label = View->findChild<QLabel*>(QStringLiteral("figuras-readout"));
+    QVERIFY(Label);
+    QStringList Lines = Label->text().split(QLatin1Char('\n'));
+    QVERIFY(Lines.size() >= 3);
+    QVERIFY(Lines.front().startsWith(QString("Passo %1 de ").arg(step)));
+    QCOMPARE(Lines.mid(1, Lines.size() - 3).join(QLatin1Char('\n')), why);
+}
+
+// Dx 2, Dy 3: each slanted side steps by rows, its value 1, then -1, then 3.
+void ReplayTest::a_small_parallelogram_s_steps_copy_with_their_sides() {
+    Draw(3, {"0", "0", "4", "3", "2"});
+    Choose("Copiar os passos");
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\n"
+                     "1\tpixel\t0\t0\t0\t479\tazul\tbase\t\n"
+                     "2\tpixel\t1\t0\t1\t479\tazul\tbase\t\n"
+                     "3\tpixel\t2\t0\t2\t479\tazul\tbase\t\n"
+                     "4\tpixel\t2\t3\t2\t476\tazul\ttopo\t\n"
+                     "5\tpixel\t3\t3\t3\t476\tazul\ttopo\t\n"
+                     "6\tpixel\t4\t3\t4\t476\tazul\ttopo\t\n"
+                     "7\tpixel\t0\t0\t0\t479\tazul\tlado esquerdo\t1\n"
+                     "8\tpixel\t1\t1\t1\t478\tazul\tlado esquerdo\t-1\n"
+                     "9\tpixel\t1\t2\t1\t477\tazul\tlado esquerdo\t3\n"
+                     "10\tpixel\t2\t0\t2\t479\tazul\tlado direito\t1\n"
+                     "11\tpixel\t3\t1\t3\t478\tazul\tlado direito\t-1\n"
+                     "12\tpixel\t3\t2\t3\t477\tazul\tlado direito\t3\n"));
 }
 
 QTEST_MAIN(ReplayTest)

@@ -160,10 +160,15 @@ void PictureView::ShowReplayStep() {
     const QPoint Avoid = Area.isNull() ? Now.Centre()
                                        : Now.OnScreen(QRect(Area.center(), QSize(1, 1))).topLeft() +
                                              QPoint(Half, Half);
-    PlaceReadout(DescribeStep(Replay.Record(), Replay.Position(), Now.Picture()) +
-                     QLatin1Char('\n') + DescribeReplay(Replay.Paused(), Replay.StepsPerSecond()) +
-                     QLatin1Char('\n') + ReplayKeys(),
-                 Avoid);
+    QString Text = DescribeStep(Replay.Record(), Replay.Position(), Now.Picture());
+    if (const QString Why =
+            ExplainStep(Replay.Record(), StepSides(Replay.Record()), Replay.Position());
+        !Why.isEmpty()) {
+        Text += QLatin1Char('\n') + Why;
+    }
+    Text += QLatin1Char('\n') + DescribeReplay(Replay.Paused(), Replay.StepsPerSecond()) +
+            QLatin1Char('\n') + ReplayKeys();
+    PlaceReadout(Text, Avoid);
 }
 
 void PictureView::ReplayMoved() {

@@ -80,6 +80,37 @@ QString DescribeStep(const ChangeRecord& Record, int Position, QSize Picture) {
     return Of + DescribeOperation(Record.StepAt(Position - 1), Picture);
 }
 
+QString ExplainStep(const ChangeRecord& Record, const StepSides& Sides, int Position) {
+    const int Index = Position - 1;
+    if (Index < 0) {
+        return {};
+    }
+    QString Side = Sides.NameOf(Index);
+    if (Side.isEmpty()) {
+        return {};
+    }
+    const ChangeRecord::Step Step = Record.StepAt(Index);
+    for (int Earlier = 0; Earlier < Index; ++Earlier) {
+        const ChangeRecord::Step Before = Record.StepAt(Earlier);
+        if (Before.What == ChangeRecord::Operation::Pixel && Before.At == Step.At) {
+            Side += QStringLiteral(" (já no passo %1)").arg(Earlier + 1);
+            break;
+        }
+    }
+    const std::optional<int> Decision = Sides.DecisionOf(Index);
+    if (!Decision) {
+        return Side;
+    }
+    const bool ByColumns = Sides.SideOf(Index)->Side.Rule == TSideRule::ByColumns;
+    const QString Moves =
+        *Decision > 0
+            ? (ByColumns ? QStringLiteral("sobe uma linha") : QStringLiteral("avança uma coluna"))
+            : (ByColumns ? QStringLiteral("fica na linha") : QStringLiteral("fica na coluna"));
+    return Side + QStringLiteral("\np = %1 %2 0: o seguinte %3")
+                      .arg(*Decision)
+                      .arg(*Decision > 0 ? QStringLiteral(">") : QStringLiteral("≤"), Moves);
+}
+
 QString DescribeReplay(bool Paused, double StepsPerSecond) {
     const long Pace = std::lround(StepsPerSecond);
     const QString Steps = Pace == 1 ? QStringLiteral("1 passo por segundo")
@@ -92,16 +123,21 @@ QString ReplayKeys() {
 }
 
 QString StepsTable(const ChangeRecord& Record, QSize Picture) {
-    QString Table = QStringLiteral("passo\toperação\tX\tY\tcoluna\tlinha\tcor\n");
+    const StepSides Sides(Record);
+    QString Table = QStringLiteral("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\n");
     for (int Index = 0; Index < Record.StepCount(); ++Index) {
         const ChangeRecord::Step Step = Record.StepAt(Index);
-        Table +=
-            QStringList{
-                QString::number(Index + 1),   Operation(Step.What),
-                QString::number(Step.At.x()), QString::number(Picture.height() - 1 - Step.At.y()),
-                QString::number(Step.At.x()), QString::number(Step.At.y()),
-                ColourName(Step.Colour)}
-                .join(QLatin1Char('\t'));
+        const std::optional<int> Decision = Sides.DecisionOf(Index);
+        Table += QStringList{QString::number(Index + 1),
+                             Operation(Step.What),
+                             QString::number(Step.At.x()),
+                             QString::number(Picture.height() - 1 - Step.At.y()),
+                             QString::number(Step.At.x()),
+                             QString::number(Step.At.y()),
+                             ColourName(Step.Colour),
+                             Sides.NameOf(Index),
+                             Decision ? QString::number(*Decision) : QString()}
+                     .join(QLatin1Char('\t'));
         Table += QLatin1Char('\n');
     }
     return Table;
