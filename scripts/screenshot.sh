@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes docs/figuras.png, the README's picture of the window: the program on a virtual display,
 # with a parallelogram drawn and its diagram shown; and docs/figuras-16x.png, the picture
-# magnified 16 times, with the pixel grid, about the parallelogram's stepped left side.
+# magnified 16 times, with the pixel grid, about the parallelogram's stepped left side; and
+# docs/figuras-ideal.png, its right side replayed at 16×, with its ideal line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -45,3 +46,16 @@ import -window root "$work/screen.png"
 convert "$work/screen.png" -crop "320x240+$((X + 228))+$((Y + 6 + 180))" +repage \
     docs/figuras-16x.png
 echo "docs/figuras-16x.png: $(identify -format '%w x %h' docs/figuras-16x.png)"
+
+# docs/figuras-ideal.png: the same side replayed at 16×: F5, paused at once, sent to the last
+# step, then back along the right slanted side to where it crosses row 300, 149 of its 370
+# pixels up; the view follows the step, and shows its ideal line and the midpoint the rule looks
+# at next. The middle of the view is cut out, away from the readout in its corner.
+xdotool key F5 space End
+xdotool key --delay 5 --repeat 220 Left
+sleep 0.5
+import -window root "$work/screen.png"
+convert "$work/screen.png" -crop "320x240+$((X + 228 + 160))+$((Y + 6 + 120))" +repage \
+    docs/figuras-ideal.png
+echo "docs/figuras-ideal.png: $(identify -format '%w x %h' docs/figuras-ideal.png)"
+xdotool key Escape

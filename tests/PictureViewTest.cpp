@@ -66,6 +66,10 @@ private Q_SLOTS:
     void changes_in_cells_cut_by_the_view_s_edges_are_shown_data();
     void changes_in_cells_cut_by_the_view_s_edges_are_shown();
     void the_grid_stands_out_from_every_colour_of_the_picture();
+    void ideal_lines_show_the_last_change_s_sides_data();
+    void ideal_lines_show_the_last_change_s_sides();
+    void the_copied_view_is_the_screen_data();
+    void the_copied_view_is_the_screen();
     void the_readout_follows_a_zoom_by_the_keys_data();
     void the_readout_follows_a_zoom_by_the_keys();
     void many_changes_of_the_shown_pixels_are_shown_data();
@@ -75,6 +79,9 @@ private Q_SLOTS:
     void changes_just_beyond_the_view_s_edges_leave_it_as_it_was();
 
 private:
+    // The fixture's parallelogram drawn again as a command of its own, the last change.
+    void DrawTheParallelogramAgain();
+
     std::unique_ptr<TForm1> Form;
     PictureView* View = nullptr;
     QImage Before;
@@ -90,6 +97,13 @@ void PictureViewTest::init() {
     Form->DesenhaTriangulo(0, 0, 10, 10);
     Form->Image1->Handle()->repaint();
     Before = Form->Image1->Canvas->Bitmap().copy();
+}
+
+void PictureViewTest::DrawTheParallelogramAgain() {
+    // What the fixture drew outside any event is told first.
+    CallEventHandler([](TObject*) {}, nullptr);
+    CallEventHandler([this](TObject*) { Form->DesenhaParalelogramo(10, 10, 30, 14, 20); }, nullptr);
+    QVERIFY(Form->Image1->Canvas->LastChange());
 }
 
 void PictureViewTest::cleanup() {
@@ -217,8 +231,9 @@ void PictureViewTest::the_menu_offers_what_can_act() {
     for (QAction* Action : Menu->actions()) {
         Texts << (Action->isSeparator() ? QString("-") : Action->text());
     }
-    QCOMPARE(Texts, QStringList({"Ampliar", "Reduzir", "Tamanho real", "-", "Grelha de pixels", "-",
-                                 "Copiar imagem", "Rever passo a passo", "Copiar os passos"}));
+    QCOMPARE(Texts, QStringList({"Ampliar", "Reduzir", "Tamanho real", "-", "Grelha de pixels",
+                                 "Linhas ideais", "-", "Copiar vista", "Copiar imagem",
+                                 "Rever passo a passo", "Copiar os passos"}));
     QCOMPARE(Item(Menu, "Ampliar")->shortcut(), QKeySequence("Ctrl++"));
     QCOMPARE(Item(Menu, "Rever passo a passo")->shortcut(), QKeySequence("F5"));
     QCOMPARE(Item(Menu, "Reduzir")->shortcut(), QKeySequence("Ctrl+-"));
@@ -506,6 +521,17 @@ void PictureViewTest::the_grid_stands_out_from_every_colour_of_the_picture() {
         QVERIFY(Contrast(Grid, Figure) >= 1.5);
     }
     QVERIFY((Grid & 0xFFFFFF) != (View->palette().window().color().rgb() & 0xFFFFFF));
+    // The ideal lines read on white, blue and black, and against red by their hue; they are
+    // neither the grid, nor the marker, nor the window.
+    const QRgb Ideal = PictureView::LineColour;
+    for (const QRgb Under : {qRgb(255, 255, 255), qRgb(0, 0, 255), qRgb(0, 0, 0)}) {
+        QVERIFY(Contrast(Ideal, Under) >= 2.0);
+    }
+    QVERIFY(qGreen(Ideal) >= 128 && qRed(Ideal) < 64 && qBlue(Ideal) < 64);
+    for (const QRgb Other :
+         {Grid, PictureView::MarkerColour, View->palette().window().color().rgb()}) {
+        QVERIFY((Ideal & 0xFFFFFF) != (Other & 0xFFFFFF));
+    }
     // And it is what the screen shows between the cells, over white.
     Wheel(View, QPoint(320, 240), 3);
     const QImage Shown = View->grab().toImage();
@@ -602,6 +628,93 @@ void PictureViewTest::changes_just_beyond_the_view_s_edges_leave_it_as_it_was() 
     const QString Differences = ViewDifferences(Form->Image1);
     QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
     Before = Canvas->Bitmap().copy();
+}
+
+void PictureViewTest::ideal_lines_show_the_last_change_s_sides_data() {
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("2x: not yet") << 1 << false;
+    QTest::newRow("4x") << 2 << true;
+    QTest::newRow("16x") << 4 << true;
+}
+
+// "Linhas ideais" draws every side of the last change (the notice drawn last has none: the
+// parallelogram is drawn again here to be the last change), and is off until chosen.
+void PictureViewTest::ideal_lines_show_the_last_change_s_sides() {
+    QFETCH(int, notches);
+    QFETCH(bool, shown);
+    DrawTheParallelogramAgain();
+    Wheel(View, QPoint(20, 467), notches);
+    // The parallelogram brought to the middle of the view.
+    const auto OnScreen = [this](QPointF Pixel) {
+        const double Cell = View->CellSize();
+        return QPoint(static_cast<int>((Pixel.x() + 0.5) * Cell) - View->Origin().x(),
+                      static_cast<int>((Pixel.y() + 0.5) * Cell) - View->Origin().y());
+    };
+    Drag(View, OnScreen(QPointF(20, 467)), QPoint(320, 240));
+    // A pixel of the line's colour within a device pixel of the point.
+    const auto LinedAt = [&](QPointF Pixel) {
+        const QImage Screen = View->grab().toImage();
+        const QPoint At = OnScreen(Pixel);
+        for (int Y = At.y() - 1; Y <= At.y() + 1; ++Y) {
+            for (int X = At.x() - 1; X <= At.x() + 1; ++X) {
+                if ((Screen.pixel(X, Y) & 0xFFFFFF) == (PictureView::LineColour & 0xFFFFFF)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const QPointF Points[] = {{15, 469}, {25, 465}, {15, 467}, {25, 467}}; // base, top, sides
+    for (const QPointF Point : Points) {
+        QVERIFY(!LinedAt(Point));
+    }
+    QMenu* Menu = OpenMenu(View);
+    QAction* Lines = Item(Menu, "Linhas ideais");
+    QVERIFY(Lines && Lines->isCheckable() && !Lines->isChecked());
+    Lines->trigger();
+    Menu->close();
+    QVERIFY(View->LinesOn());
+    for (const QPointF Point : Points) {
+        QCOMPARE(LinedAt(Point), shown);
+    }
+    const QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    Menu = OpenMenu(View);
+    QVERIFY(Item(Menu, "Linhas ideais")->isChecked());
+    Item(Menu, "Linhas ideais")->trigger();
+    Menu->close();
+    QVERIFY(!LinedAt(Points[0]));
+    Before = Form->Image1->Canvas->Bitmap().copy();
+}
+
+void PictureViewTest::the_copied_view_is_the_screen_data() {
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<bool>("lines");
+    QTest::newRow("real size") << 0 << false;
+    QTest::newRow("16x, the grid and the lines") << 4 << true;
+}
+
+// "Copiar vista" gives what the screen shows, device pixel for device pixel, without the
+// readout.
+void PictureViewTest::the_copied_view_is_the_screen() {
+    QFETCH(int, notches);
+    QFETCH(bool, lines);
+    DrawTheParallelogramAgain();
+    Wheel(View, QPoint(20, 467), notches);
+    View->SetLinesOn(lines);
+    QMenu* Menu = OpenMenu(View);
+    Item(Menu, "Copiar vista")->trigger();
+    Menu->close();
+    const QImage Copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    QEvent Leave(QEvent::Leave);
+    QApplication::sendEvent(View, &Leave);
+    QVERIFY(!Readout(View) || !Readout(View)->isVisible());
+    const QImage Screen = View->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(Copied.size(), Screen.size());
+    QCOMPARE(Copied, Screen);
+    Before = Form->Image1->Canvas->Bitmap().copy();
 }
 
 QTEST_MAIN(PictureViewTest)

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -115,6 +116,8 @@ private Q_SLOTS:
     void each_step_says_its_side_and_what_the_rule_decided_data();
     void each_step_says_its_side_and_what_the_rule_decided();
     void a_small_parallelogram_s_steps_copy_with_their_sides();
+    void the_step_s_ideal_line_and_midpoint_are_drawn_over_it_data();
+    void the_step_s_ideal_line_and_midpoint_are_drawn_over_it();
     void a_second_replay_before_the_screen_is_painted_shows_its_own_steps();
     void the_marker_rings_the_step_s_pixel_data();
     void the_marker_rings_the_step_s_pixel();
@@ -1129,6 +1132,68 @@ void ReplayTest::a_small_parallelogram_s_steps_copy_with_their_sides() {
                      "10\tpixel\t2\t0\t2\t479\tazul\tlado direito\t1\n"
                      "11\tpixel\t3\t1\t3\t478\tazul\tlado direito\t-1\n"
                      "12\tpixel\t3\t2\t3\t477\tazul\tlado direito\t3\n"));
+}
+
+void ReplayTest::the_step_s_ideal_line_and_midpoint_are_drawn_over_it_data() {
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<bool>("midpoint");
+    QTest::newRow("2x: neither") << 1 << false << false;
+    QTest::newRow("4x: the line") << 2 << true << false;
+    QTest::newRow("8x: both") << 3 << true << true;
+    QTest::newRow("16x: both") << 4 << true << true;
+}
+
+// The worked parallelogram's 24th step, the second pixel of its left side (11, 469): its ideal
+// segment runs from the middle of (10, 469) to the middle of (20, 465), and the rule looks next
+// at the midpoint between (12, 469) and (12, 468).
+void ReplayTest::the_step_s_ideal_line_and_midpoint_are_drawn_over_it() {
+    QFETCH(int, notches);
+    QFETCH(bool, line);
+    QFETCH(bool, midpoint);
+    Draw(3, {"10", "10", "30", "14", "20"});
+    const qreal Ratio = View->devicePixelRatioF();
+    Wheel(View, (QPointF(15, 467) / Ratio).toPoint(), notches);
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    for (int Step = 0; Step < 24; ++Step) {
+        Press(Qt::Key_Right);
+    }
+    const QImage Screen = View->grab().toImage();
+    const double Cell = View->CellSize();
+    const auto At = [&](QPointF Pixel) {
+        return QPoint(static_cast<int>(std::floor((Pixel.x() + 0.5) * Cell - View->Origin().x())),
+                      static_cast<int>(std::floor((Pixel.y() + 0.5) * Cell - View->Origin().y())));
+    };
+    const auto Lined = [&](QPoint Point, int Reach) {
+        int Count = 0;
+        for (int Y = Point.y() - Reach; Y <= Point.y() + Reach; ++Y) {
+            for (int X = Point.x() - Reach; X <= Point.x() + Reach; ++X) {
+                Count += Screen.rect().contains(X, Y) &&
+                         (Screen.pixel(X, Y) & 0xFFFFFF) == (PictureView::LineColour & 0xFFFFFF);
+            }
+        }
+        return Count;
+    };
+    // Along the segment, a point of the line within a device pixel of each point of it.
+    for (const double T : {0.1, 0.3, 0.45, 0.7, 0.9}) {
+        const QPoint On = At(QPointF(10 + 10 * T, 469 - 4 * T));
+        QCOMPARE(Lined(On, 1) > 0, line);
+    }
+    // The midpoint: a square of the line's colour, where only the line would cross a few pixels.
+    const int Marked = Lined(At(QPointF(12, 468.5)), 3);
+    QVERIFY2(midpoint ? Marked >= 25 : Marked < 10, qPrintable(QString::number(Marked)));
+    // The top's line is drawn at its step, and the slanted side's no longer.
+    for (int Step = 24; Step > 12; --Step) {
+        Press(Qt::Key_Left);
+    }
+    const QImage Top = View->grab().toImage();
+    if (line) {
+        const QPoint Middle = At(QPointF(25, 465));
+        QCOMPARE(Top.pixel(Middle) & 0xFFFFFF, PictureView::LineColour & 0xFFFFFF);
+    }
+    const QPoint Off = At(QPointF(15, 467));
+    QVERIFY((Top.pixel(Off) & 0xFFFFFF) != (PictureView::LineColour & 0xFFFFFF));
 }
 
 QTEST_MAIN(ReplayTest)

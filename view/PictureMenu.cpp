@@ -23,11 +23,17 @@ void PictureMenu::Show(QPoint GlobalPosition, const State& Now) {
         Add("reduzir", "Reduzir", QKeySequence(Qt::CTRL | Qt::Key_Minus), Do_.ZoomOut);
         Add("tamanho-real", "Tamanho real", QKeySequence(Qt::CTRL | Qt::Key_0), Do_.RealSize);
         Menu_->addSeparator();
-        QAction* Grid = Menu_->addAction(QStringLiteral("Grelha de pixels"));
-        Grid->setObjectName(QStringLiteral("grelha"));
-        Grid->setCheckable(true);
-        QObject::connect(Grid, &QAction::toggled, Menu_, [this](bool On) { Do_.Grid(On); });
+        const auto Check = [this](const char* Name, const QString& Text,
+                                  const std::function<void(bool)>& Act) {
+            QAction* Action = Menu_->addAction(Text);
+            Action->setObjectName(QLatin1String(Name));
+            Action->setCheckable(true);
+            QObject::connect(Action, &QAction::toggled, Menu_, [Act](bool On) { Act(On); });
+        };
+        Check("grelha", QStringLiteral("Grelha de pixels"), Do_.Grid);
+        Check("linhas", QStringLiteral("Linhas ideais"), Do_.Lines);
         Menu_->addSeparator();
+        Add("copiar-vista", "Copiar vista", {}, Do_.CopyView);
         Add("copiar-imagem", "Copiar imagem", {}, Do_.CopyPicture);
         Add("rever-passos", "Rever passo a passo", QKeySequence(Qt::Key_F5), Do_.Replay);
         Add("copiar-passos", "Copiar os passos", {}, Do_.CopySteps);
@@ -39,6 +45,8 @@ void PictureMenu::Show(QPoint GlobalPosition, const State& Now) {
     Item("reduzir")->setEnabled(Now.CanZoomOut);
     Item("tamanho-real")->setEnabled(Now.CanZoomOut);
     Item("grelha")->setChecked(Now.GridOn);
+    Item("linhas")->setChecked(Now.LinesOn);
+    Item("copiar-vista")->setEnabled(Now.HasPicture);
     Item("copiar-imagem")->setEnabled(Now.HasPicture);
     Item("rever-passos")->setEnabled(Now.HasSteps);
     Item("copiar-passos")->setEnabled(Now.HasSteps);

@@ -7,20 +7,21 @@
 class QMenu;
 class QWidget;
 
-// The picture's own menu: the zoom, the grid, copying the picture, the replay and copying its
-// steps. Made when first shown.
+// The picture's own menu: the zoom, the grid, the ideal lines, copying the view or the picture,
+// the replay and copying its steps. Made when first shown.
 class PictureMenu {
 public:
     // What each item does.
     struct Actions {
         std::function<void()> ZoomIn, ZoomOut, RealSize;
-        std::function<void(bool)> Grid;
-        std::function<void()> CopyPicture, Replay, CopySteps;
+        std::function<void(bool)> Grid, Lines;
+        std::function<void()> CopyView, CopyPicture, Replay, CopySteps;
     };
     // What can act now.
     struct State {
         bool CanZoomIn = false, CanZoomOut = false;
         bool GridOn = false;
+        bool LinesOn = false;
         bool HasPicture = false;
         bool HasSteps = false;
     };

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/ChangeRecord.h"
 #include "view/Replay.h"
+#include "view/StepSides.h"
 #include "view/StepText.h"
 
 #include <QApplication>
@@ -20,8 +21,9 @@ PictureView::PictureView(QWidget* Parent)
     : QWidget(Parent),
       Menu_(this, {[this] { ZoomBy(1, Geometry().Centre()); },
                    [this] { ZoomBy(-1, Geometry().Centre()); }, [this] { ZoomToRealSize(); },
-                   [this](bool On) { SetGridOn(On); }, [this] { CopyPicture(); },
-                   [this] { StartReplay(); }, [this] { CopySteps(); }}),
+                   [this](bool On) { SetGridOn(On); }, [this](bool On) { SetLinesOn(On); },
+                   [this] { CopyView(); }, [this] { CopyPicture(); }, [this] { StartReplay(); },
+                   [this] { CopySteps(); }}),
       Player_(
           this, [this] { ReplayMoved(); }, [this] { ReplayEnded(); }) {
     // The picture covers the whole control: nothing underneath needs painting first.
@@ -78,6 +80,11 @@ void PictureView::SetGridOn(bool On) {
     update();
 }
 
+void PictureView::SetLinesOn(bool On) {
+    LinesOn_ = On;
+    update();
+}
+
 void PictureView::ZoomBy(int Steps, QPoint Anchor) {
     if (Geometry().ZoomBy(Steps, Anchor)) {
         if (Player_.Showing() && Following_) {
@@ -112,6 +119,23 @@ void PictureView::PictureChanged() {
 void PictureView::CopyPicture() const {
     if (const QImage* Image = Picture()) {
         QGuiApplication::clipboard()->setImage(Image->copy());
+    }
+}
+
+QImage PictureView::ViewImage() const {
+    const ViewGeometry& Now = Geometry();
+    QImage Image(Now.View(), QImage::Format_RGB32);
+    Image.setDevicePixelRatio(Now.Ratio());
+    QPainter Painter(&Image);
+    PaintOn(Painter);
+    return Image;
+}
+
+void PictureView::CopyView() const {
+    if (Picture()) {
+        QImage Image = ViewImage();
+        Image.setDevicePixelRatio(1);
+        QGuiApplication::clipboard()->setImage(Image);
     }
 }
 
@@ -198,9 +222,17 @@ QRect PictureView::MarkerBounds() const { return Marker().Bounds(); }
 
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter Painter(this);
+    PaintOn(Painter);
+    if (Shown()) {
+        ++PaintCount_;
+    }
+}
+
+void PictureView::PaintOn(QPainter& Painter) const {
     const QImage* Image = Shown();
+    const QRect Whole(QPoint(), size());
     if (!Image) {
-        Painter.fillRect(rect(), Qt::white);
+        Painter.fillRect(Whole, Qt::white);
         return;
     }
     const ViewGeometry& Now = Geometry();
@@ -208,7 +240,7 @@ void PictureView::paintEvent(QPaintEvent*) {
         // The real size on an ordinary screen: the picture as it is.
         Painter.drawImage(0, 0, *Image);
         if (width() > Image->width() || height() > Image->height()) {
-            const QRegion Rest = QRegion(rect()) - QRegion(Image->rect());
+            const QRegion Rest = QRegion(Whole) - QRegion(Image->rect());
             for (const QRect& Part : Rest) {
                 Painter.fillRect(Part, palette().window());
             }
@@ -221,7 +253,40 @@ void PictureView::paintEvent(QPaintEvent*) {
     if (Player_.Showing()) {
         Marker().Paint(Painter);
     }
-    ++PaintCount_;
+    PaintLines(Painter);
+}
+
+void PictureView::PaintLines(QPainter& Painter) const {
+    if (Factor() < IdealLines::LinesFrom || !HasSteps()) {
+        return;
+    }
+    const ChangeRecord& Record = *Canvas_->LastChange();
+    std::vector<TSide> Sides;
+    if (const PictureReplay* Replay = Player_.Showing()) {
+        // The step's side, and the midpoint its rule looks at next.
+        const int Index = Replay->Position() - 1;
+        const StepSides Steps(Record);
+        const ChangeRecord::SideSteps* Side = Index >= 0 ? Steps.SideOf(Index) : nullptr;
+        if (!Side) {
+            return;
+        }
+        IdealLines::Paint(Painter, Geometry(), {Side->Side});
+        const bool Slanted =
+            Side->Side.Rule == TSideRule::ByColumns || Side->Side.Rule == TSideRule::ByRows;
+        if (Slanted && Factor() >= IdealLines::MidpointFrom &&
+            Index + 1 < Side->First + Side->Count()) {
+            IdealLines::PaintMidpoint(
+                Painter, Geometry(),
+                IdealLines::MidpointAfter(Record.StepAt(Index).At, Side->Side.Rule));
+        }
+        return;
+    }
+    if (LinesOn_) {
+        for (const ChangeRecord::SideSteps& Side : Record.Sides()) {
+            Sides.push_back(Side.Side);
+        }
+        IdealLines::Paint(Painter, Geometry(), Sides);
+    }
 }
 
 void PictureView::resizeEvent(QResizeEvent*) { Frame_.Forget(); }
@@ -306,8 +371,14 @@ void PictureView::contextMenuEvent(QContextMenuEvent* Event) {
 
 void PictureView::ShowMenu(QPoint GlobalPosition) {
     const int Index = Geometry().FactorIndex();
-    Menu_.Show(GlobalPosition, {Index<ViewGeometry::FactorCount - 1, Index> 0, GridOn_,
-                                Picture() != nullptr, HasSteps()});
+    PictureMenu::State Now;
+    Now.CanZoomIn = Index + 1 < ViewGeometry::FactorCount;
+    Now.CanZoomOut = Index > 0;
+    Now.GridOn = GridOn_;
+    Now.LinesOn = LinesOn_;
+    Now.HasPicture = Picture() != nullptr;
+    Now.HasSteps = HasSteps();
+    Menu_.Show(GlobalPosition, Now);
 }
 
 bool PictureView::HandleReplayKey(QKeyEvent* Key) {

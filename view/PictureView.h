@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/IdealLines.h"
 #include "view/MagnifiedFrame.h"
 #include "view/PictureMenu.h"
 #include "view/ReadoutBox.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 
 class PictureReplay;
+class QPainter;
 class TCanvas;
 
 // What shows a picture on the screen: the picture, magnified by whole factors so that each
@@ -45,6 +47,11 @@ public:
     bool GridShown() const { return GridOn_ && Factor() >= GridFrom; }
     void SetGridOn(bool On);
     bool GridOn() const { return GridOn_; }
+    // Outside a replay, the ideal segments of the last change's sides over the picture, from 4x
+    // up; during one, the step's side's always are.
+    void SetLinesOn(bool On);
+    bool LinesOn() const { return LinesOn_; }
+    static constexpr QRgb LineColour = IdealLines::Colour;
 
     // Zooms one factor in (+1) or out (-1), keeping the picture pixel at Anchor (in the view's
     // device pixels) where it is.
@@ -57,6 +64,10 @@ public:
     // The picture changed: shows it, and what the pointer now rests on.
     void PictureChanged();
     void CopyPicture() const;
+    // The view as the screen shows it, magnified, with the grid and the lines, without the
+    // readout, at device pixels; and that put on the clipboard.
+    QImage ViewImage() const;
+    void CopyView() const;
 
     // Replays the picture's last change, if it has one; from the start again if one is running.
     void StartReplay();
@@ -93,6 +104,9 @@ private:
     std::uint64_t ShownGeneration() const;
     bool HasSteps() const;
     StepMarker Marker() const;
+    // Paints the view, but for its readout.
+    void PaintOn(QPainter& Painter) const;
+    void PaintLines(QPainter& Painter) const;
     // After the geometry changed: the cursor, the screen and the readout follow.
     void Moved();
     void ShowReadout(QPoint DevicePoint);
@@ -117,7 +131,8 @@ private:
     // Where the picture lies in the view, kept up to date with the view by Geometry().
     mutable ViewGeometry Geometry_;
     bool GridOn_ = true;
-    MagnifiedFrame Frame_;
+    bool LinesOn_ = false;
+    mutable MagnifiedFrame Frame_;
     ReadoutBox Readout_{this};
     PictureMenu Menu_;
     bool Dragging_ = false;

@@ -28,7 +28,10 @@ QString ViewDifferences(TImage* Image, const QImage& Picture) {
     QString First;
     for (int Y = 0; Y < Shown.height(); ++Y) {
         for (int X = 0; X < Shown.width(); ++X) {
-            if (Readout.contains(X, Y) || Marker.contains(X, Y)) {
+            // What is drawn over the picture: the marker, and the ideal lines in a colour of
+            // their own.
+            if (Readout.contains(X, Y) || Marker.contains(X, Y) ||
+                (Shown.pixel(X, Y) & 0xFFFFFF) == (PictureView::LineColour & 0xFFFFFF)) {
                 continue;
             }
             const int Across = X + Origin.x(), Down = Y + Origin.y();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "view/ViewGeometry.h"
+
+#include <QPoint>
+#include <QRgb>
+
+#include <vector>
+
+class QPainter;
+
+// Drawn over the magnified picture: the ideal segments of a figure's sides, from the middle of
+// each side's first pixel to the middle of its last, one device pixel wide, and on a slanted side
+// the midpoint between the two pixels the rule chooses from next. In a colour no figure, the
+// grid or the step's marker uses, which reads on white, red, blue and black.
+class IdealLines {
+public:
+    static constexpr QRgb Colour = 0xFF00B000;
+    // The lines show from this factor up, the midpoint from the next.
+    static constexpr int LinesFrom = 4;
+    static constexpr int MidpointFrom = 8;
+
+    // The midpoint the rule looks at after setting Pixel on a slanted side, in picture pixels
+    // (pixel centres at whole numbers): between the next pixel on the same row (or column) and
+    // the one a row up (or a column on).
+    static QPointF MidpointAfter(QPoint Pixel, TSideRule Rule);
+
+    static void Paint(QPainter& Painter, const ViewGeometry& Geometry,
+                      const std::vector<TSide>& Sides);
+    static void PaintMidpoint(QPainter& Painter, const ViewGeometry& Geometry, QPointF Midpoint);
+};
