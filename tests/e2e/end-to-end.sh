@@ -146,6 +146,24 @@ field_x1 # the pointer leaves the picture; a click in a field is not a command
 xdotool key Escape
 expect_picture 15-replay-ended parallelogram 120 30 500 400 300
 
+# Magnified 16 times about the middle with the keys (Ctrl and a shifted +), the replay follows its
+# step: at its last step, the right side's pixel under the top corner, far from the middle, the
+# step is ringed on the screen with its side's ideal line over it. Escape, and Ctrl+0 gives back
+# the real size.
+xdotool key ctrl+plus ctrl+plus ctrl+plus ctrl+plus
+xdotool key F5 space End
+sleep 0.5
+import -window root "$work/screen.png"
+cp "$work/screen.png" "$shots/16-replay-followed-at-16x.png"
+convert "$work/screen.png" -crop "640x480+$((X + 228))+$((Y + 6))" +repage "$work/picture.png"
+marker_shows 16-replay-followed-at-16x
+green=$(convert "$work/picture.png" -fill black +opaque '#00B000' -fill white -opaque '#00B000' \
+    -format '%[fx:mean*w*h]' info:)
+[ "${green%.*}" -gt 20 ] || fail "16-replay-followed-at-16x: no ideal line ($green pixels)"
+echo "ok: 16-replay-followed-at-16x"
+xdotool key Escape ctrl+0
+expect_picture 17-real-size-after-the-replay parallelogram 120 30 500 400 300
+
 "$send_close" "$window" || fail "could not ask the window to close"
 for _ in $(seq 100); do kill -0 "$figuras_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$figuras_pid" 2>/dev/null && fail "the program did not end when its window was closed"
