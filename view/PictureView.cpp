@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <vector>
 
 PictureView::PictureView(QWidget* Parent)
     : QWidget(Parent),
@@ -261,7 +262,6 @@ void PictureView::PaintLines(QPainter& Painter) const {
         return;
     }
     const ChangeRecord& Record = *Canvas_->LastChange();
-    std::vector<TSide> Sides;
     if (const PictureReplay* Replay = Player_.Showing()) {
         // The step's side, and the midpoint its rule looks at next.
         const int Index = Replay->Position() - 1;
@@ -282,6 +282,7 @@ void PictureView::PaintLines(QPainter& Painter) const {
         return;
     }
     if (LinesOn_) {
+        std::vector<TSide> Sides;
         for (const ChangeRecord::SideSteps& Side : Record.Sides()) {
             Sides.push_back(Side.Side);
         }
