@@ -19,11 +19,9 @@ constexpr int ShortestTick = 16;
 PictureReplay::PictureReplay(const TCanvas& Canvas)
     : Canvas_(Canvas), Record_(*Canvas.LastChange()), Serial_(Record_.Serial()),
       Steps_(Record_.StepCount()), Picture_(Canvas.Bitmap().copy()), Position_(Steps_) {
-    if (const std::int64_t Whiles = std::int64_t{Steps_} + 1;
-        Whiles * SlowestStep > LongestReplay) {
-        PaceSteps_ = Whiles;
-        PaceMilliseconds_ = LongestReplay;
-    }
+    const Pace Starting = StartingPace(Steps_);
+    PaceSteps_ = Starting.Steps;
+    PaceMilliseconds_ = Starting.Milliseconds;
     GoTo(0);
     Clock_.start();
     Start_ = Clock_.elapsed();
@@ -37,12 +35,16 @@ bool PictureReplay::Current() const {
     return Canvas_.LastChange() == &Record_ && Record_.Serial() == Serial_;
 }
 
-int PictureReplay::StepsDue(std::int64_t Milliseconds, int Steps) {
+PictureReplay::Pace PictureReplay::StartingPace(int Steps) {
     const std::int64_t Whiles = std::int64_t{Steps} + 1;
-    const std::int64_t Due = Whiles * SlowestStep <= LongestReplay
-                                 ? Milliseconds / SlowestStep
-                                 : Milliseconds * Whiles / LongestReplay;
-    return static_cast<int>(std::clamp<std::int64_t>(Due, 0, Whiles));
+    return Whiles * SlowestStep <= LongestReplay ? Pace{1, SlowestStep}
+                                                 : Pace{Whiles, LongestReplay};
+}
+
+int PictureReplay::StepsDue(std::int64_t Milliseconds, int Steps) {
+    const Pace Starting = StartingPace(Steps);
+    return static_cast<int>(std::clamp<std::int64_t>(
+        Milliseconds * Starting.Steps / Starting.Milliseconds, 0, std::int64_t{Steps} + 1));
 }
 
 std::int64_t PictureReplay::MillisecondsAt(int Position) const {

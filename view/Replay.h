@@ -52,8 +52,9 @@ public:
     // the replay goes on from the step it is at.
     void ChangePace(int Direction);
 
-    // The pace: how many steps of a change of Steps steps are due Milliseconds after the replay
-    // began from step 0; more than Steps once the last step has been shown for a step's while.
+    // The pace a replay of a change of Steps steps starts at: how many steps are due Milliseconds
+    // after it began from step 0; more than Steps once the last step has been shown for a step's
+    // while.
     static int StepsDue(std::int64_t Milliseconds, int Steps);
 
 private:
@@ -62,6 +63,12 @@ private:
     std::int64_t MillisecondsAt(int Position) const;
     // The clock set so that the step now shown has just become due.
     void DueNow();
+    // A pace: Steps steps every Milliseconds; and the one a change of Steps steps starts at.
+    struct Pace {
+        std::int64_t Steps;
+        std::int64_t Milliseconds;
+    };
+    static Pace StartingPace(int Steps);
 
     const TCanvas& Canvas_;
     const ChangeRecord& Record_;
