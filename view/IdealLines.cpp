@@ -1,5 +1,8 @@
 #include "view/IdealLines.h"
 
+#include "platform/ChangeRecord.h"
+#include "view/StepSides.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPen>
@@ -27,6 +30,30 @@ void InDevicePixels(QPainter& Painter, const ViewGeometry& Geometry) {
 QPointF IdealLines::MidpointAfter(QPoint Pixel, TSideRule Rule) {
     return Rule == TSideRule::ByColumns ? QPointF(Pixel.x() + 1, Pixel.y() - 0.5)
                                         : QPointF(Pixel.x() + 0.5, Pixel.y() - 1);
+}
+
+void IdealLines::PaintAll(QPainter& Painter, const ViewGeometry& Geometry,
+                          const ChangeRecord& Record) {
+    std::vector<TSide> Sides;
+    for (const ChangeRecord::SideSteps& Side : Record.Sides()) {
+        Sides.push_back(Side.Side);
+    }
+    Paint(Painter, Geometry, Sides);
+}
+
+void IdealLines::PaintStep(QPainter& Painter, const ViewGeometry& Geometry,
+                           const ChangeRecord& Record, int Index) {
+    const StepSides Steps(Record);
+    const ChangeRecord::SideSteps* Side = Index >= 0 ? Steps.SideOf(Index) : nullptr;
+    if (!Side) {
+        return;
+    }
+    Paint(Painter, Geometry, {Side->Side});
+    const bool Slanted =
+        Side->Side.Rule == TSideRule::ByColumns || Side->Side.Rule == TSideRule::ByRows;
+    if (Slanted && Geometry.Factor() >= MidpointFrom && Index + 1 < Side->First + Side->Count()) {
+        PaintMidpoint(Painter, Geometry, MidpointAfter(Record.StepAt(Index).At, Side->Side.Rule));
+    }
 }
 
 void IdealLines::Paint(QPainter& Painter, const ViewGeometry& Geometry,

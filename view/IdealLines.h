@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class ChangeRecord;
 class QPainter;
 
 // Drawn over the magnified picture: the ideal segments of a figure's sides, from the middle of
@@ -26,6 +27,15 @@ public:
     // the one a row up (or a column on).
     static QPointF MidpointAfter(QPoint Pixel, TSideRule Rule);
 
+    // Every side of the change.
+    static void PaintAll(QPainter& Painter, const ViewGeometry& Geometry,
+                         const ChangeRecord& Record);
+    // The side of the change's step Index, if it has one, and the midpoint its rule looks at
+    // after it, from MidpointFrom up.
+    static void PaintStep(QPainter& Painter, const ViewGeometry& Geometry,
+                          const ChangeRecord& Record, int Index);
+
+private:
     static void Paint(QPainter& Painter, const ViewGeometry& Geometry,
                       const std::vector<TSide>& Sides);
     static void PaintMidpoint(QPainter& Painter, const ViewGeometry& Geometry, QPointF Midpoint);

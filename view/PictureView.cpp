@@ -3,7 +3,6 @@
 #include "platform/Canvas.h"
 #include "platform/ChangeRecord.h"
 #include "view/Replay.h"
-#include "view/StepSides.h"
 #include "view/StepText.h"
 
 #include <QApplication>
@@ -16,7 +15,6 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <vector>
 
 PictureView::PictureView(QWidget* Parent)
     : QWidget(Parent),
@@ -185,14 +183,8 @@ void PictureView::ShowReplayStep() {
     const QPoint Avoid = Area.isNull() ? Now.Centre()
                                        : Now.OnScreen(QRect(Area.center(), QSize(1, 1))).topLeft() +
                                              QPoint(Half, Half);
-    QString Text = DescribeStep(Replay.Record(), Replay.Position(), Now.Picture());
-    if (const QString Why =
-            ExplainStep(Replay.Record(), StepSides(Replay.Record()), Replay.Position());
-        !Why.isEmpty()) {
-        Text += QLatin1Char('\n') + Why;
-    }
-    Text += QLatin1Char('\n') + DescribeReplay(Replay.Paused(), Replay.StepsPerSecond()) +
-            QLatin1Char('\n') + ReplayKeys();
+    const QString Text = DescribeReplayStep(Replay.Record(), Replay.Position(), Now.Picture(),
+                                            Replay.Paused(), Replay.StepsPerSecond());
     PlaceReadout(Text, Avoid);
 }
 
@@ -263,30 +255,9 @@ void PictureView::PaintLines(QPainter& Painter) const {
     }
     const ChangeRecord& Record = *Canvas_->LastChange();
     if (const PictureReplay* Replay = Player_.Showing()) {
-        // The step's side, and the midpoint its rule looks at next.
-        const int Index = Replay->Position() - 1;
-        const StepSides Steps(Record);
-        const ChangeRecord::SideSteps* Side = Index >= 0 ? Steps.SideOf(Index) : nullptr;
-        if (!Side) {
-            return;
-        }
-        IdealLines::Paint(Painter, Geometry(), {Side->Side});
-        const bool Slanted =
-            Side->Side.Rule == TSideRule::ByColumns || Side->Side.Rule == TSideRule::ByRows;
-        if (Slanted && Factor() >= IdealLines::MidpointFrom &&
-            Index + 1 < Side->First + Side->Count()) {
-            IdealLines::PaintMidpoint(
-                Painter, Geometry(),
-                IdealLines::MidpointAfter(Record.StepAt(Index).At, Side->Side.Rule));
-        }
-        return;
-    }
-    if (LinesOn_) {
-        std::vector<TSide> Sides;
-        for (const ChangeRecord::SideSteps& Side : Record.Sides()) {
-            Sides.push_back(Side.Side);
-        }
-        IdealLines::Paint(Painter, Geometry(), Sides);
+        IdealLines::PaintStep(Painter, Geometry(), Record, Replay->Position() - 1);
+    } else if (LinesOn_) {
+        IdealLines::PaintAll(Painter, Geometry(), Record);
     }
 }
 

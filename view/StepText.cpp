@@ -111,6 +111,16 @@ QString ExplainStep(const ChangeRecord& Record, const StepSides& Sides, int Posi
                       .arg(*Decision > 0 ? QStringLiteral(">") : QStringLiteral("≤"), Moves);
 }
 
+QString DescribeReplayStep(const ChangeRecord& Record, int Position, QSize Picture, bool Paused,
+                           double StepsPerSecond) {
+    QStringList Lines{DescribeStep(Record, Position, Picture)};
+    if (const QString Why = ExplainStep(Record, StepSides(Record), Position); !Why.isEmpty()) {
+        Lines << Why;
+    }
+    Lines << DescribeReplay(Paused, StepsPerSecond) << ReplayKeys();
+    return Lines.join(QLatin1Char('\n'));
+}
+
 QString DescribeReplay(bool Paused, double StepsPerSecond) {
     const long Pace = std::lround(StepsPerSecond);
     const QString Steps = Pace == 1 ? QStringLiteral("1 passo por segundo")

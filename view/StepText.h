@@ -27,6 +27,11 @@ QString DescribeStep(const ChangeRecord& Record, int Position, QSize Picture);
 // linha". Empty for a step of no side.
 QString ExplainStep(const ChangeRecord& Record, const StepSides& Sides, int Position);
 
+// The readout of a replay at step Position: the step, why (see ExplainStep), how the replay
+// goes and its keys, a line each.
+QString DescribeReplayStep(const ChangeRecord& Record, int Position, QSize Picture, bool Paused,
+                           double StepsPerSecond);
+
 // How the replay goes: "em pausa · 10 passos por segundo", or the pace alone while it runs.
 QString DescribeReplay(bool Paused, double StepsPerSecond);
 
