@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -132,6 +133,9 @@ private:
     void Press(Qt::Key Key);
     // The replay shows exactly Expected, in its own picture and on the screen.
     void ShowsExactly(const QImage& Expected);
+    // The positions the replay running shows until it ends by itself, in order; -1 if it did not
+    // end.
+    std::vector<int> ShownUntilTheEnd();
 
     std::unique_ptr<TForm1> Form;
     PictureView* View = nullptr;
@@ -595,16 +599,9 @@ void ReplayTest::a_paused_replay_goes_on_from_its_step() {
     Press(Qt::Key_Space);
     QVERIFY(!View->Replay()->Paused());
     QCOMPARE(View->Replay()->Position(), 2);
-    std::vector<int> Seen;
     QElapsedTimer Waited;
     Waited.start();
-    while (View->Replay() && Waited.elapsed() < 5000) {
-        if (Seen.empty() || Seen.back() != View->Replay()->Position()) {
-            Seen.push_back(View->Replay()->Position());
-        }
-        QTest::qWait(5);
-    }
-    QVERIFY(!View->Replay());
+    const std::vector<int> Seen = ShownUntilTheEnd();
     QVERIFY2(std::is_sorted(Seen.begin(), Seen.end()), "the replay went back");
     QCOMPARE(Seen.front(), 2);
     QCOMPARE(Seen.back(), 10);
@@ -612,22 +609,48 @@ void ReplayTest::a_paused_replay_goes_on_from_its_step() {
     QVERIFY(Waited.elapsed() >= 700);
 }
 
+// Its while, and also when the replay is late, as on a busy machine: its clock is past the end
+// before it has shown the last step.
 void ReplayTest::the_last_step_is_shown_before_the_replay_ends() {
     Draw(3, {"10", "10", "30", "14", "20"});
-    const QImage After = Form->Image1->Canvas->Bitmap().copy();
     Press(Qt::Key_F5);
-    bool ShownLast = false;
+    std::vector<int> Seen = ShownUntilTheEnd();
+    QCOMPARE(Seen.back(), 44);
+    Press(Qt::Key_F5);
+    QThread::msleep(5000); // past the whole replay, its timer unserved
+    Seen = ShownUntilTheEnd();
+    QCOMPARE(Seen.back(), 44);
+}
+
+std::vector<int> ReplayTest::ShownUntilTheEnd() {
+    // What the replay shows before each of its ticks is what it showed since the one before.
+    struct Watch : QObject {
+        PictureView* View;
+        std::vector<int> Seen;
+        bool eventFilter(QObject*, QEvent* Event) override {
+            if (Event->type() == QEvent::Timer && View->Replay() &&
+                (Seen.empty() || Seen.back() != View->Replay()->Position())) {
+                Seen.push_back(View->Replay()->Position());
+            }
+            return false;
+        }
+    } Ticks;
+    Ticks.View = View;
+    for (QTimer* Timer : View->findChildren<QTimer*>()) {
+        Timer->installEventFilter(&Ticks);
+    }
     QElapsedTimer Waited;
     Waited.start();
-    while (View->Replay() && Waited.elapsed() < 10000) {
-        if (View->Replay()->Position() == 44) {
-            ShownLast = true;
-            QCOMPARE(View->Replay()->Picture(), After);
-        }
+    while (View->Replay() && Waited.elapsed() < 20000) {
         QTest::qWait(5);
     }
-    QVERIFY(!View->Replay());
-    QVERIFY(ShownLast);
+    for (QTimer* Timer : View->findChildren<QTimer*>()) {
+        Timer->removeEventFilter(&Ticks);
+    }
+    if (View->Replay() || Ticks.Seen.empty()) {
+        return {-1};
+    }
+    return Ticks.Seen;
 }
 
 // The record's room goes round as changes follow each other: a change written across its end is

@@ -124,6 +124,12 @@ bool PictureReplay::Advance() {
     }
     const std::int64_t Due = (Clock_.elapsed() - Start_) * PaceSteps_ / PaceMilliseconds_;
     if (Due > Steps_) {
+        if (Position_ < Steps_) {
+            // Late, as on a busy machine: the last step is still shown, for its while.
+            GoTo(Steps_);
+            DueNow();
+            return true;
+        }
         return false;
     }
     GoTo(static_cast<int>(std::max<std::int64_t>(Due, 0)));
