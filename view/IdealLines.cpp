@@ -42,9 +42,8 @@ void IdealLines::PaintAll(QPainter& Painter, const ViewGeometry& Geometry,
 }
 
 void IdealLines::PaintStep(QPainter& Painter, const ViewGeometry& Geometry,
-                           const ChangeRecord& Record, int Index) {
-    const StepSides Steps(Record);
-    const ChangeRecord::SideSteps* Side = Index >= 0 ? Steps.SideOf(Index) : nullptr;
+                           const ChangeRecord& Record, const StepSides& Sides, int Index) {
+    const ChangeRecord::SideSteps* Side = Index >= 0 ? Sides.SideOf(Index) : nullptr;
     if (!Side) {
         return;
     }

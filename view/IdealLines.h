@@ -10,6 +10,7 @@
 
 class ChangeRecord;
 class QPainter;
+class StepSides;
 
 // Drawn over the magnified picture: the ideal segments of a figure's sides, from the middle of
 // each side's first pixel to the middle of its last, one device pixel wide, and on a slanted side
@@ -33,7 +34,7 @@ public:
     // The side of the change's step Index, if it has one, and the midpoint its rule looks at
     // after it, from MidpointFrom up.
     static void PaintStep(QPainter& Painter, const ViewGeometry& Geometry,
-                          const ChangeRecord& Record, int Index);
+                          const ChangeRecord& Record, const StepSides& Sides, int Index);
 
 private:
     static void Paint(QPainter& Painter, const ViewGeometry& Geometry,

@@ -183,8 +183,9 @@ void PictureView::ShowReplayStep() {
     const QPoint Avoid = Area.isNull() ? Now.Centre()
                                        : Now.OnScreen(QRect(Area.center(), QSize(1, 1))).topLeft() +
                                              QPoint(Half, Half);
-    const QString Text = DescribeReplayStep(Replay.Record(), Replay.Position(), Now.Picture(),
-                                            Replay.Paused(), Replay.StepsPerSecond());
+    const QString Text =
+        DescribeReplayStep(Replay.Record(), Replay.Sides(), Replay.Position(), Now.Picture(),
+                           Replay.Paused(), Replay.StepsPerSecond());
     PlaceReadout(Text, Avoid);
 }
 
@@ -255,7 +256,7 @@ void PictureView::PaintLines(QPainter& Painter) const {
     }
     const ChangeRecord& Record = *Canvas_->LastChange();
     if (const PictureReplay* Replay = Player_.Showing()) {
-        IdealLines::PaintStep(Painter, Geometry(), Record, Replay->Position() - 1);
+        IdealLines::PaintStep(Painter, Geometry(), Record, Replay->Sides(), Replay->Position() - 1);
     } else if (LinesOn_) {
         IdealLines::PaintAll(Painter, Geometry(), Record);
     }

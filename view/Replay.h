@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/StepSides.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
@@ -25,6 +27,8 @@ public:
     int Position() const { return Position_; }
     int Steps() const { return Steps_; }
     const ChangeRecord& Record() const { return Record_; }
+    // The sides of the change, and which each step is on.
+    const StepSides& Sides() const { return Sides_; }
     // The picture pixels the step at Position may have changed; none at step 0.
     QRect StepArea() const;
     // Grows whenever Picture changes.
@@ -74,6 +78,7 @@ private:
     const ChangeRecord& Record_;
     const std::uint64_t Serial_;
     const int Steps_;
+    const StepSides Sides_;
     QImage Picture_;
     int Position_;
     std::uint64_t Changes_ = 0;

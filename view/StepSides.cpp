@@ -1,23 +1,15 @@
 #include "view/StepSides.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-
-int MidpointDecision(const TSide& Side, int Pixel) {
-    const int Across = std::abs(Side.X2 - Side.X1), Up = std::abs(Side.Y2 - Side.Y1);
-    // The extent that drives, and the other.
-    const int Major = Side.Rule == TSideRule::ByColumns ? Across : Up;
-    const int Minor = Side.Rule == TSideRule::ByColumns ? Up : Across;
-    int Value = 2 * Minor - Major;
-    for (int Step = 0; Step < Pixel; ++Step) {
-        Value += Value > 0 ? 2 * Minor - 2 * Major : 2 * Minor;
-    }
-    return Value;
-}
+#include <unordered_map>
 
 StepSides::StepSides(const ChangeRecord& Record)
     : Record_(Record), Names_(Record.Sides().size()),
-      Of_(static_cast<std::size_t>(Record.StepCount()), NoSide) {
+      Of_(static_cast<std::size_t>(Record.StepCount()), NoSide),
+      Decisions_(static_cast<std::size_t>(Record.StepCount())),
+      Earlier_(static_cast<std::size_t>(Record.StepCount()), 0) {
     const auto& Sides = Record.Sides();
     std::vector<int> Runs, Others;
     for (int Side = 0; Side < static_cast<int>(Sides.size()); ++Side) {
@@ -47,6 +39,31 @@ StepSides::StepSides(const ChangeRecord& Record)
         for (int Index = Steps.First; Index < End; ++Index) {
             Of_[static_cast<std::size_t>(Index)] = Side;
         }
+        if (Steps.Side.Rule != TSideRule::ByColumns && Steps.Side.Rule != TSideRule::ByRows) {
+            continue;
+        }
+        const int Across = std::abs(Steps.Side.X2 - Steps.Side.X1);
+        const int Up = std::abs(Steps.Side.Y2 - Steps.Side.Y1);
+        // The extent that drives, and the other.
+        const int Major = Steps.Side.Rule == TSideRule::ByColumns ? Across : Up;
+        const int Minor = Steps.Side.Rule == TSideRule::ByColumns ? Up : Across;
+        int Value = 2 * Minor - Major;
+        for (int Index = Steps.First; Index < End; ++Index) {
+            Decisions_[static_cast<std::size_t>(Index)] = Value;
+            Value += Value > 0 ? 2 * Minor - 2 * Major : 2 * Minor;
+        }
+    }
+    std::unordered_map<std::uint64_t, int> FirstSetAt;
+    for (int Index = 0; Index < Record.StepCount(); ++Index) {
+        const ChangeRecord::Step Step = Record.StepAt(Index);
+        if (Step.What != ChangeRecord::Operation::Pixel) {
+            continue;
+        }
+        const auto Key = std::uint64_t{static_cast<std::uint32_t>(Step.At.x())} << 32 |
+                         static_cast<std::uint32_t>(Step.At.y());
+        if (const auto [Found, New] = FirstSetAt.try_emplace(Key, Index + 1); !New) {
+            Earlier_[static_cast<std::size_t>(Index)] = Found->second;
+        }
     }
     if (!Sides.empty()) {
         int Points = 0;
@@ -73,10 +90,5 @@ const ChangeRecord::SideSteps* StepSides::SideOf(int Index) const {
 }
 
 std::optional<int> StepSides::DecisionOf(int Index) const {
-    const ChangeRecord::SideSteps* Side = SideOf(Index);
-    if (!Side ||
-        (Side->Side.Rule != TSideRule::ByColumns && Side->Side.Rule != TSideRule::ByRows)) {
-        return std::nullopt;
-    }
-    return MidpointDecision(Side->Side, Index - Side->First);
+    return Decisions_[static_cast<std::size_t>(Index)];
 }

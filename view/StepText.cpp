@@ -80,7 +80,7 @@ QString DescribeStep(const ChangeRecord& Record, int Position, QSize Picture) {
     return Of + DescribeOperation(Record.StepAt(Position - 1), Picture);
 }
 
-QString ExplainStep(const ChangeRecord& Record, const StepSides& Sides, int Position) {
+QString ExplainStep(const StepSides& Sides, int Position) {
     const int Index = Position - 1;
     if (Index < 0) {
         return {};
@@ -89,13 +89,8 @@ QString ExplainStep(const ChangeRecord& Record, const StepSides& Sides, int Posi
     if (Side.isEmpty()) {
         return {};
     }
-    const ChangeRecord::Step Step = Record.StepAt(Index);
-    for (int Earlier = 0; Earlier < Index; ++Earlier) {
-        const ChangeRecord::Step Before = Record.StepAt(Earlier);
-        if (Before.What == ChangeRecord::Operation::Pixel && Before.At == Step.At) {
-            Side += QStringLiteral(" (já no passo %1)").arg(Earlier + 1);
-            break;
-        }
+    if (const int Earlier = Sides.EarlierStepAt(Index); Earlier > 0) {
+        Side += QStringLiteral(" (já no passo %1)").arg(Earlier);
     }
     const std::optional<int> Decision = Sides.DecisionOf(Index);
     if (!Decision) {
@@ -111,10 +106,10 @@ QString ExplainStep(const ChangeRecord& Record, const StepSides& Sides, int Posi
                       .arg(*Decision > 0 ? QStringLiteral(">") : QStringLiteral("≤"), Moves);
 }
 
-QString DescribeReplayStep(const ChangeRecord& Record, int Position, QSize Picture, bool Paused,
-                           double StepsPerSecond) {
+QString DescribeReplayStep(const ChangeRecord& Record, const StepSides& Sides, int Position,
+                           QSize Picture, bool Paused, double StepsPerSecond) {
     QStringList Lines{DescribeStep(Record, Position, Picture)};
-    if (const QString Why = ExplainStep(Record, StepSides(Record), Position); !Why.isEmpty()) {
+    if (const QString Why = ExplainStep(Sides, Position); !Why.isEmpty()) {
         Lines << Why;
     }
     Lines << DescribeReplay(Paused, StepsPerSecond) << ReplayKeys();

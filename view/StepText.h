@@ -25,12 +25,12 @@ QString DescribeStep(const ChangeRecord& Record, int Position, QSize Picture);
 // earlier step of the change set that pixel already, "lado esquerdo (já no passo 1)"; on a
 // slanted side, the midpoint rule's value and what it decides, "p = 6 > 0: o seguinte sobe uma
 // linha". Empty for a step of no side.
-QString ExplainStep(const ChangeRecord& Record, const StepSides& Sides, int Position);
+QString ExplainStep(const StepSides& Sides, int Position);
 
 // The readout of a replay at step Position: the step, why (see ExplainStep), how the replay
 // goes and its keys, a line each.
-QString DescribeReplayStep(const ChangeRecord& Record, int Position, QSize Picture, bool Paused,
-                           double StepsPerSecond);
+QString DescribeReplayStep(const ChangeRecord& Record, const StepSides& Sides, int Position,
+                           QSize Picture, bool Paused, double StepsPerSecond);
 
 // How the replay goes: "em pausa · 10 passos por segundo", or the pace alone while it runs.
 QString DescribeReplay(bool Paused, double StepsPerSecond);
