@@ -157,15 +157,13 @@ void TApplication::ShowException(const Exception& E) {
         WindowSystem::ReportWithoutAWindow(E.Message);
         return;
     }
-    QMessageBox Box(QMessageBox::Critical, QStringLiteral("Figuras"),
-                    QString::fromStdString(E.Message), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    Box.setTextFormat(Qt::PlainText);
-    KeepAsFixedDialog(&Box);
-    // The report stays until it is dismissed, even when its window had to be made anew.
-    do {
-        Box.exec();
-    } while (WasMadeAnew(&Box));
+    auto Box = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Figuras"),
+                                             QString::fromStdString(E.Message), QMessageBox::Ok,
+                                             QApplication::activeWindow());
+    Box->setTextFormat(Qt::PlainText);
+    KeepAsFixedDialog(Box.get());
+    // The report stays until it is dismissed.
+    RunModal(std::move(Box));
 }
 
 void TApplication::HandleException(TObject* Sender, const Exception& E) {

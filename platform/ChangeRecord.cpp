@@ -41,7 +41,8 @@ bool ChangeRecord::CanRecord(const QImage& Picture) {
 
 ChangeRecord::ChangeRecord(const QImage& Picture, std::uint64_t FirstSlot)
     : Picture_(Picture), Stride_(StrideOf(Picture)),
-      Steps_(std::make_unique_for_overwrite<PixelStep[]>(Capacity)), OpenStart_(FirstSlot) {}
+      // Left unset, as every step is written before it is read.
+      Steps_(new PixelStep[Capacity]), OpenStart_(FirstSlot) {}
 
 PixelStep& ChangeRecord::Sealed(std::size_t Index) const {
     return Steps_[(SealedStart_ + Index) & SlotMask];

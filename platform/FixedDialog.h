@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+class QDialog;
 class QWidget;
 
 // Makes a top-level window a dialog of fixed size for whatever window system shows it: a title
@@ -10,7 +13,8 @@ class QWidget;
 // before the window is first shown.
 void KeepAsFixedDialog(QWidget* Window);
 
-// For a modal dialog: true, once, when its window had to be sent away and made anew (a
-// minimised window has no way back on some compositors); its modal loop has then ended and
-// must be run again.
-bool WasMadeAnew(QWidget* Dialog);
+// Shows a dialog made fixed as above, modal over the program's windows, until it is dismissed;
+// then it is gone. Where the window system runs no loop of its own for a modal dialog (a page in
+// a browser), the call returns at once and the dialog keeps the other windows from any input
+// until it is dismissed, after which the window it was over is active again.
+void RunModal(std::unique_ptr<QDialog> Dialog);

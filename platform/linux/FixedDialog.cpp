@@ -3,6 +3,7 @@
 // which the window undoes.
 #include "platform/FixedDialog.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
@@ -149,8 +150,12 @@ void KeepAsFixedDialog(QWidget* Window) {
     DeclareFrameToX11(Window);
 }
 
-bool WasMadeAnew(QWidget* Dialog) {
-    const bool Was = Dialog->property(MadeAnew).toBool();
-    Dialog->setProperty(MadeAnew, QVariant());
-    return Was;
+void RunModal(std::unique_ptr<QDialog> Dialog) {
+    // A dialog whose window had to be sent away and made anew (a minimised window has no way
+    // back on some compositors) has seen its modal loop end, and is shown again until it is
+    // dismissed.
+    do {
+        Dialog->setProperty(MadeAnew, QVariant());
+        Dialog->exec();
+    } while (Dialog->property(MadeAnew).toBool());
 }

@@ -5,6 +5,7 @@
 // window in another state by itself, so nothing has to bring it back.
 #include "platform/FixedDialog.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -30,4 +31,4 @@ void KeepAsFixedDialog(QWidget* Window) {
     }
 }
 
-bool WasMadeAnew(QWidget*) { return false; }
+void RunModal(std::unique_ptr<QDialog> Dialog) { Dialog->exec(); }
