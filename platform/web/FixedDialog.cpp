@@ -5,6 +5,7 @@
 #include "platform/FixedDialog.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -19,15 +20,27 @@ void RunModal(std::unique_ptr<QDialog> Dialog) {
     QDialog* Shown = Dialog.release();
     Shown->setAttribute(Qt::WA_DeleteOnClose);
     Shown->setWindowModality(Qt::ApplicationModal);
-    // The window under it is given back the keys once it is dismissed, as a desktop does.
+    // The page gives the keys to the window last clicked, even to one the dialog keeps from input:
+    // the dialog takes them back, as a desktop keeps them with it.
+    const auto TakeTheKeys = [Shown] {
+        if (QWindow* Native = Shown->windowHandle(); Native != nullptr && Shown->isVisible()) {
+            Shown->raise();
+            Native->requestActivate();
+        }
+    };
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, Shown,
+                     [Shown, TakeTheKeys](QWindow* Focused) {
+                         if (Focused != Shown->windowHandle()) {
+                             QTimer::singleShot(0, Shown, TakeTheKeys);
+                         }
+                     });
+    // Once it is dismissed, the window it was over has the keys again.
     QPointer<QWidget> Under = Shown->parentWidget() ? Shown->parentWidget()->window() : nullptr;
     QObject::connect(Shown, &QDialog::finished, [Under] {
-        QTimer::singleShot(0, [Under] {
-            if (Under != nullptr && Under->windowHandle() != nullptr) {
-                Under->activateWindow();
-                Under->windowHandle()->requestActivate();
-            }
-        });
+        if (Under != nullptr && Under->windowHandle() != nullptr) {
+            Under->windowHandle()->requestActivate();
+        }
     });
     Shown->show();
+    TakeTheKeys();
 }
