@@ -47,7 +47,7 @@ void WhileRunning(QtMsgType Type, const QMessageLogContext& Context, const QStri
             "Perdeu-se a ligação ao ecrã gráfico; o Figuras termina.");
         std::_Exit(1);
     }
-    ToolkitMessages(Type, Context, Message);
+    WindowSystem::PassOnToolkitMessage(ToolkitMessages, Type, Context, Message);
 }
 
 // The toolkit's own texts, such as a field's context menu, in the program's language: European

@@ -2,6 +2,8 @@
 
 #include "platform/String.h"
 
+#include <QtCore/qlogging.h>
+
 #include <vector>
 
 class QString;
@@ -20,6 +22,11 @@ String CannotOpenTheDisplay();
 // toolkit ends the process).
 bool SaysTheDisplayWentAway(const QString& Message);
 
+// Where a message of the running toolkit goes: on a desktop, where the toolkit's own handler sends
+// it (the terminal, or the system's log); in a browser, the page's console, at the message's level.
+void PassOnToolkitMessage(QtMessageHandler Toolkits, QtMsgType Type,
+                          const QMessageLogContext& Context, const QString& Message);
+
 // After the message loop, with the forms gone: where taking the toolkit down could hang, the
 // process ends here, with exit code 0.
 void EndWhereTheToolkitCannotBeTakenDown();
@@ -30,6 +37,11 @@ void ReportWithoutAWindow(const String& Message);
 
 // The folder the toolkit's own Portuguese texts are loaded from.
 QString ToolkitTranslationsFolder();
+
+// How much of the wheel's turn, as the toolkit reports it with an event of Delta, makes one notch
+// of a mouse's wheel: on a desktop, the toolkit's own unit for it; in a browser, which reports a
+// notch in a unit of its own, a notch is what the event says.
+int WheelNotch(int Delta);
 
 // The families to ask for a family a form names, on this system, in order of preference (the
 // named one among them where it serves), and whether it is a family of fixed width; none for a

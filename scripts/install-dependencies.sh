@@ -2,8 +2,9 @@
 # Installs the Debian 12 packages Figuras needs that are not installed yet; does nothing, and asks
 # nothing, when all are there. With --package, also what making the Debian package needs; with
 # --benchmarks, what the benchmarks need; with --windows, what the Windows build and its tests
-# need (and the entry for Debian's sources, from which the toolkit for Windows is built); with
-# --tests, all of that and what the tests need.
+# need, and with --web what the page's build and its tests need (with either, the entry for
+# Debian's sources, from which the toolkit for them is built); with --tests, all of that and what
+# the tests need.
 set -euo pipefail
 
 packages=(
@@ -47,11 +48,22 @@ for option in "$@"; do
         packages+=(wixl msitools faketime zip unzip)
         # the tests under Wine: a display, a window manager, the mouse and keys, screenshots
         packages+=(xvfb xauth openbox xdotool imagemagick)
-        windows=yes
+        sources=yes
+        ;;&
+    --tests | --web)
+        # Emscripten, the toolkit's host tools and its source, the fonts and the toolkit's texts the
+        # page carries, and the zip
+        packages+=(emscripten qt6-base-dev-tools dpkg-dev fonts-liberation qt6-translations-l10n)
+        packages+=(zip unzip)
+        # the page's tests: Chromium driven from Node.js (with its npm, Debian's where Node.js has
+        # none of its own), and comparing its screenshots
+        packages+=(chromium imagemagick)
+        command -v npm >/dev/null || packages+=(npm)
+        sources=yes
         ;;
-    --package | --benchmarks | --windows) ;;
+    --package | --benchmarks | --windows | --web) ;;
     *)
-        echo "Unknown option: $option (known: --package, --tests, --benchmarks, --windows)" >&2
+        echo "Unknown option: $option (known: --package, --tests, --benchmarks, --windows, --web)" >&2
         exit 2
         ;;
     esac
@@ -63,10 +75,10 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 
-# The toolkit for Windows is built from Debian's source of the installed version: the source
-# entries of the suites the system already takes its packages from.
-sources=/etc/apt/sources.list.d/figuras-source.sources
-if [ "${windows:-}" = yes ] && [ ! -f "$sources" ] &&
+# The toolkit for Windows and for the web is built from Debian's source of the installed version:
+# the source entries of the suites the system already takes its packages from.
+entry=/etc/apt/sources.list.d/figuras-source.sources
+if [ "${sources:-}" = yes ] && [ ! -f "$entry" ] &&
     ! grep -qsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
     entries="$(awk 'BEGIN { RS = ""; ORS = "\n\n" }
         /(^|\n)Types:[^\n]*deb( |\n|$)/ && /(^|\n)Suites:/ && !/Enabled: *no/ {
@@ -74,7 +86,7 @@ if [ "${windows:-}" = yes ] && [ ! -f "$sources" ] &&
         2>/dev/null || true)"
     entries+="$(sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list 2>/dev/null || true)"
     if [ -n "$entries" ]; then
-        printf '%s\n' "$entries" | "${as_root[@]}" tee "$sources" >/dev/null
+        printf '%s\n' "$entries" | "${as_root[@]}" tee "$entry" >/dev/null
         "${as_root[@]}" apt-get update -q
     fi
 fi

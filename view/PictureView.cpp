@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/ChangeRecord.h"
+#include "platform/WindowSystem.h"
 #include "view/Replay.h"
 #include "view/StepText.h"
 
@@ -269,8 +270,9 @@ void PictureView::resizeEvent(QResizeEvent*) { Frame_.Forget(); }
 void PictureView::wheelEvent(QWheelEvent* Event) {
     // One factor per notch, as a mouse's wheel reports it; finer wheels add up to notches.
     WheelRest_ += Event->angleDelta().y();
-    const int Steps = WheelRest_ / 120;
-    WheelRest_ -= Steps * 120;
+    const int Notch = WindowSystem::WheelNotch(Event->angleDelta().y());
+    const int Steps = WheelRest_ / Notch;
+    WheelRest_ -= Steps * Notch;
     if (Steps != 0) {
         ZoomBy(Steps, Geometry().ToDevice(Event->position()));
     }

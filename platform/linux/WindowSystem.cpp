@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QString>
+#include <QWheelEvent>
 
 #include <cstdlib>
 #include <iostream>
@@ -41,6 +42,11 @@ bool SaysTheDisplayWentAway(const QString& Message) {
            Message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
 }
 
+void PassOnToolkitMessage(QtMessageHandler Toolkits, QtMsgType Type,
+                          const QMessageLogContext& Context, const QString& Message) {
+    Toolkits(Type, Context, Message);
+}
+
 void EndWhereTheToolkitCannotBeTakenDown() {
     // Taking the toolkit's Wayland plug-in down can hang for ever: its event thread may be left
     // waiting for a read of the connection that the main thread began and never finishes, while
@@ -58,6 +64,8 @@ void ReportWithoutAWindow(const String& Message) {
 }
 
 QString ToolkitTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
+
+int WheelNotch(int) { return QWheelEvent::DefaultDeltasPerStep; }
 
 FontStandIns StandInsFor(const String& Family) {
     // The Windows families where they are installed, then families of the same metrics.

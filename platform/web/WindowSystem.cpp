@@ -3,9 +3,13 @@
 // the window are carried in the program, since a page has no system to find them in.
 #include "platform/WindowSystem.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QString>
 
+#include <emscripten/console.h>
+
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -30,6 +34,24 @@ String CannotOpenTheDisplay() { return "Não foi possível mostrar a janela nest
 
 bool SaysTheDisplayWentAway(const QString&) { return false; }
 
+void PassOnToolkitMessage(QtMessageHandler, QtMsgType Type, const QMessageLogContext&,
+                          const QString& Message) {
+    const QByteArray Line = Message.toUtf8();
+    switch (Type) {
+    case QtDebugMsg:
+    case QtInfoMsg:
+        emscripten_console_log(Line.constData());
+        break;
+    case QtWarningMsg:
+        emscripten_console_warn(Line.constData());
+        break;
+    case QtCriticalMsg:
+    case QtFatalMsg:
+        emscripten_console_error(Line.constData());
+        break;
+    }
+}
+
 void EndWhereTheToolkitCannotBeTakenDown() {}
 
 void ReportWithoutAWindow(const String& Message) {
@@ -37,6 +59,16 @@ void ReportWithoutAWindow(const String& Message) {
 }
 
 QString ToolkitTranslationsFolder() { return QStringLiteral(":/translations"); }
+
+int WheelNotch(int Delta) {
+    // A browser's notch is some 100 pixels (Chromium, coalesced turns counting each), or three
+    // lines (Firefox, said to the toolkit as 36); a touchpad's small moves add up to a notch.
+    const int Turn = std::abs(Delta);
+    if (Turn >= 100) {
+        return 100;
+    }
+    return Turn >= 36 ? Turn : 100;
+}
 
 FontStandIns StandInsFor(const String& Family) {
     // The families of the metrics the window is laid out for, carried in the program.

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QString>
+#include <QWheelEvent>
 
 #include <windows.h>
 
@@ -73,6 +74,11 @@ String CannotOpenTheDisplay() {
 
 bool SaysTheDisplayWentAway(const QString&) { return false; }
 
+void PassOnToolkitMessage(QtMessageHandler Toolkits, QtMsgType Type,
+                          const QMessageLogContext& Context, const QString& Message) {
+    Toolkits(Type, Context, Message);
+}
+
 void EndWhereTheToolkitCannotBeTakenDown() {}
 
 void ReportWithoutAWindow(const String& Message) {
@@ -83,6 +89,8 @@ void ReportWithoutAWindow(const String& Message) {
 QString ToolkitTranslationsFolder() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
 }
+
+int WheelNotch(int) { return QWheelEvent::DefaultDeltasPerStep; }
 
 FontStandIns StandInsFor(const String& Family) {
     // "MS Sans Serif" is a bitmap font of a few sizes, which does not scale with the screen's

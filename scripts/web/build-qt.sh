@@ -21,8 +21,10 @@ options=(
     # what Figuras does not use
     -no-dbus -no-icu -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
     -no-feature-concurrent -no-feature-testlib -no-feature-sse2
+    -no-feature-gif -no-feature-ico -no-feature-jpeg
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
     # the libraries Qt carries: the web has no others
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-doubleconversion -qt-harfbuzz -qt-freetype
+    -qt-zlib -qt-libpng -qt-pcre -qt-doubleconversion -qt-harfbuzz -qt-freetype
 )
 key="$(printf '%s\n' "$version" "$emscripten" "${options[@]}" | cat - "$here/emscripten.sh" |
     sha256sum | cut -c1-12)"
@@ -32,10 +34,13 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/figuras-qt-web.XXXXXX")"
+# Built where the prefix's name says, not in a folder of a random name: the toolkit keeps the
+# names of its sources in its messages, and a page made with it is then the same wherever the
+# toolkit was built.
+work="$prefix.build"
 trap 'rm -rf "$work"' EXIT
-rm -rf "$prefix"
-mkdir -p "$prefix"
+rm -rf "$prefix" "$work"
+mkdir -p "$prefix" "$work"
 (
     cd "$work"
     # The source of exactly the installed version, unpacked with Debian's patches.

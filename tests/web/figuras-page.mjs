@@ -1,0 +1,149 @@
+// Figuras's page as a person uses it: where its controls are, what they type and click, and what
+// the picture on the screen must be after each step.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { Pixels, drawnPicture, sleep } from './browser.mjs';
+
+export const Width = 640, Height = 480;
+// Where a person clicks: the middle of a control, from the window's client area (the panel is at
+// 6, 6 and the picture at 228, 6), in the page's pixels.
+const Controls = {
+    figureArrow: [191, 32], x1: [146, 80], y1: [146, 104], clear: [180, 308],
+    apagaImagem: [52, 317], desenha: [118, 466],
+};
+// Where the picture stands on a page of 1280 x 800 with the window where the program puts it,
+// give or take the toolkit's frame: it is looked for around there.
+const PictureNear = { x: 338, y: 178 };
+const ReadoutColour = 0xffffe1, MarkerColour = 0xff00ff, LineColour = 0x00b000;
+
+export class FigurasPage {
+    constructor(page, ratio, renderReference, shots) {
+        Object.assign(this, { page, ratio, renderReference, shots });
+        mkdirSync(shots, { recursive: true });
+    }
+
+    async open(address) {
+        await this.page.setViewport({ width: 1280, height: 800, deviceScaleFactor: this.ratio });
+        await this.page.goto(address, { waitUntil: 'load' });
+        await this.page.waitForSelector('#estado', { hidden: true, timeout: 30000 });
+    }
+
+    async screen() {
+        return Pixels.fromPng(await this.page.screenshot({ type: 'png' }));
+    }
+
+    save(screen, name) {
+        writeFileSync(join(this.shots, `${name}-at-${this.ratio}x.png`), screen.toPng());
+    }
+
+    // The picture as the routines draw the figures, each of its pixels as the screen shows it at
+    // real size: a square of the page's device pixel ratio.
+    drawn(...figures) {
+        return drawnPicture(this.renderReference, ...figures).magnified(this.ratio);
+    }
+
+    // Finds the picture on the screen by what it must show, once, near where the window puts it.
+    async locate(expected) {
+        const r = this.ratio;
+        for (let attempt = 0; attempt < 50; attempt++) {
+            const screen = await this.screen();
+            for (let dy = -24; dy <= 24; dy++) {
+                for (let dx = -24; dx <= 24; dx++) {
+                    const x = PictureNear.x + dx, y = PictureNear.y + dy;
+                    if (screen.differences(expected, x * r, y * r, undefined, 0) === 0) {
+                        this.origin = { x, y };
+                        return;
+                    }
+                }
+            }
+            await sleep(100);
+        }
+        throw new Error('the picture is nowhere near where the window shows it');
+    }
+
+    // A point of the window's client area, or of the picture, in the page's pixels.
+    client(x, y) {
+        return [this.origin.x - 228 + x, this.origin.y - 6 + y];
+    }
+
+    inPicture(column, row) {
+        return [this.origin.x + column, this.origin.y + row];
+    }
+
+    async click(control, button = 'left') {
+        const [x, y] = this.client(...Controls[control]);
+        await this.page.mouse.click(x, y, { button });
+        await sleep(50);
+    }
+
+    async key(...keys) {
+        for (const key of keys) {
+            const chord = key.split('+');
+            for (const held of chord.slice(0, -1)) {
+                await this.page.keyboard.down(held);
+            }
+            await this.page.keyboard.press(chord.at(-1));
+            for (const held of chord.slice(0, -1).reverse()) {
+                await this.page.keyboard.up(held);
+            }
+            await sleep(30);
+        }
+    }
+
+    // Replaces the text of a field with what is typed, as a person does.
+    async typeInto(field, text) {
+        await this.click(field);
+        await this.key('Control+a');
+        await this.page.keyboard.type(text, { delay: 20 });
+    }
+
+    // The picture's part of a screen, in device pixels.
+    pictureOf(screen) {
+        const r = this.ratio;
+        return screen.crop(this.origin.x * r, this.origin.y * r, Width * r, Height * r);
+    }
+
+    // Waits until the picture on the screen is Expected, pixel for pixel, but for what Skip (from
+    // the shown picture) leaves out; the screen is kept under the step's name.
+    async expectPicture(name, expected, skipFrom = () => () => false) {
+        let differing = 'all';
+        let screen;
+        for (let attempt = 0; attempt < 50; attempt++) {
+            screen = await this.screen();
+            const shown = this.pictureOf(screen);
+            const skip = skipFrom(shown);
+            if (skip) {
+                differing = shown.differences(expected, 0, 0, skip);
+                if (differing === 0) {
+                    this.save(screen, name);
+                    return shown;
+                }
+            }
+            await sleep(100);
+        }
+        this.save(screen, `${name}-FAILED`);
+        throw new Error(`${name}: the picture on the screen is not the one drawn ` +
+            `(${differing} device pixels differ)`);
+    }
+
+    // During a replay: all but the readout's box, its frame included, which must be there, and
+    // the marker around the step's pixel (none for null).
+    static readoutAndMarker(ratio, marker) {
+        return (shown) => {
+            const box = shown.bounds(ReadoutColour);
+            if (!box || box.right - box.left < 100 * ratio) {
+                return null;
+            }
+            const reach = 6 * ratio;
+            return (x, y) =>
+                (x >= box.left - ratio && x <= box.right + ratio && y >= box.top - ratio &&
+                    y <= box.bottom + ratio) ||
+                (marker !== null && Math.abs(x - (marker[0] + 0.5) * ratio) <= reach + ratio &&
+                    Math.abs(y - (marker[1] + 0.5) * ratio) <= reach + ratio);
+        };
+    }
+
+    static count(shown, what) {
+        return shown.count({ readout: ReadoutColour, marker: MarkerColour, line: LineColour }[what]);
+    }
+}
