@@ -3,7 +3,8 @@
 # then builds it again under the address, leak and undefined-behaviour sanitizers and runs the
 # whole suite there too, with each fuzz target for a bounded time; then builds it for Windows
 # (the toolkit for Windows first, once, into its cache), makes its zip and its installer, and runs
-# the Windows suite under Wine.
+# the Windows suite under Wine; then builds the page for the web (its toolkit too, once, into its
+# cache), makes its zip, and uses the page in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,3 +23,8 @@ bash scripts/windows/make-packages.sh
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 ctest --preset windows --parallel "$(nproc)"
+
+FIGURAS_QT_WEB=$(bash scripts/web/build-qt.sh)
+export FIGURAS_QT_WEB
+bash scripts/web/make-site.sh
+ctest --preset web
