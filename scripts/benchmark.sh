@@ -4,7 +4,9 @@
 # the benchmark program (Google Benchmark's flags, or --quick for a run that only shows that
 # every measurement works). Where the Windows build is there (scripts/test.sh or
 # scripts/package-windows.sh, then `cmake --build --preset windows`), its start-up under Wine is
-# measured too, against the dialog with one label built for Windows the same way.
+# measured too, against the dialog with one label built for Windows the same way; and where the page
+# for the web is made (scripts/test.sh or scripts/package-web.sh), its load to its first frame in
+# Chromium, against a page with one Qt label built the same way, and its size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,3 +30,12 @@ if [ -n "$zip" ] && [ -f "$label" ] && [ -f build/windows/wine.env ] && command 
     wineserver -p
 fi
 bash tests/benchmarks/on-own-display.sh build/benchmark/tests/benchmarks/FigurasBenchmark "$@"
+
+site=$(ls -d build/web/stage/figuras-*-web 2>/dev/null | head -n 1 || true)
+label=build/web/build/tests/benchmarks/web
+if [ -n "$site" ] && [ -f "$label/label-page.wasm" ] && command -v node >/dev/null; then
+    runs=15
+    [[ " $* " == *" --quick "* ]] && runs=2
+    bash tests/web/with-modules.sh build/web/benchmark tests/benchmarks/web/page-load.mjs -- \
+        page-load.mjs "$PWD/$site" "$PWD/$label" "$runs"
+fi
