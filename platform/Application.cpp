@@ -146,7 +146,9 @@ void TApplication::Run() {
         return;
     }
     Forms_.front().Form->Show();
-    QApplication::exec();
+    if (!WindowSystem::RunMessageLoop()) {
+        return; // the forms live on, in the page
+    }
     DestroyForms();
     WindowSystem::EndWhereTheToolkitCannotBeTakenDown();
     Toolkit_.reset();

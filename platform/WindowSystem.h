@@ -27,6 +27,11 @@ bool SaysTheDisplayWentAway(const QString& Message);
 void PassOnToolkitMessage(QtMessageHandler Toolkits, QtMsgType Type,
                           const QMessageLogContext& Context, const QString& Message);
 
+// Runs the toolkit's message loop, and says whether it has ended: on a desktop it ends when the
+// last window is closed; in a browser the page runs it, so this returns at once, and the program
+// ends for the page when its last window is closed.
+bool RunMessageLoop();
+
 // After the message loop, with the forms gone: where taking the toolkit down could hang, the
 // process ends here, with exit code 0.
 void EndWhereTheToolkitCannotBeTakenDown();

@@ -4,6 +4,7 @@
 
 #include "platform/Exception.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QString>
@@ -45,6 +46,11 @@ bool SaysTheDisplayWentAway(const QString& Message) {
 void PassOnToolkitMessage(QtMessageHandler Toolkits, QtMsgType Type,
                           const QMessageLogContext& Context, const QString& Message) {
     Toolkits(Type, Context, Message);
+}
+
+bool RunMessageLoop() {
+    QApplication::exec();
+    return true;
 }
 
 void EndWhereTheToolkitCannotBeTakenDown() {

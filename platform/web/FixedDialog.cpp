@@ -42,5 +42,4 @@ void RunModal(std::unique_ptr<QDialog> Dialog) {
         }
     });
     Shown->show();
-    TakeTheKeys();
 }

@@ -3,12 +3,18 @@
 // the window are carried in the program, since a page has no system to find them in.
 #include "platform/WindowSystem.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QString>
+#include <QTimer>
+#include <QWidget>
 
 #include <emscripten/console.h>
+#include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -23,6 +29,30 @@ void LoadTheCarriedFonts() {
         }
     }
 }
+
+// Ends the program, for the page, once none of its windows shows any more (its window was
+// closed), as the toolkit's loop ends it on a desktop.
+class EndsWithTheLastWindow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Hide && Watched->isWidgetType() &&
+            static_cast<QWidget*>(Watched)->isWindow()) {
+            QTimer::singleShot(0, this, [] {
+                const QWidgetList Windows = QApplication::topLevelWidgets();
+                if (std::none_of(Windows.begin(), Windows.end(),
+                                 [](const QWidget* Window) { return Window->isVisible(); })) {
+                    // The page is told, as when a program exits; the toolkit stays, idle, with
+                    // nothing of it taken down under the events the browser may still bring.
+                    EM_ASM(if (Module["onExit"]) Module["onExit"](0));
+                }
+            });
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -50,6 +80,14 @@ void PassOnToolkitMessage(QtMessageHandler, QtMsgType Type, const QMessageLogCon
         emscripten_console_error(Line.constData());
         break;
     }
+}
+
+bool RunMessageLoop() {
+    // The page's script must return to the browser, which then brings the toolkit its events; the
+    // toolkit's own loop would hold the program's stack in a state no later call can rely on.
+    // Without that loop the toolkit does not end the program with its last window: this does.
+    qApp->installEventFilter(new EndsWithTheLastWindow(qApp));
+    return false;
 }
 
 void EndWhereTheToolkitCannotBeTakenDown() {}

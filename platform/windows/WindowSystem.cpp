@@ -6,6 +6,7 @@
 
 #include "platform/Exception.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QString>
@@ -77,6 +78,11 @@ bool SaysTheDisplayWentAway(const QString&) { return false; }
 void PassOnToolkitMessage(QtMessageHandler Toolkits, QtMsgType Type,
                           const QMessageLogContext& Context, const QString& Message) {
     Toolkits(Type, Context, Message);
+}
+
+bool RunMessageLoop() {
+    QApplication::exec();
+    return true;
 }
 
 void EndWhereTheToolkitCannotBeTakenDown() {}

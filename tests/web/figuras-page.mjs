@@ -10,6 +10,8 @@ export const Width = 640, Height = 480;
 const Controls = {
     figureArrow: [191, 32], x1: [146, 80], y1: [146, 104], clear: [180, 308],
     apagaImagem: [52, 317], desenha: [118, 466],
+    // the close button of the frame the toolkit draws, in the title bar above the client area
+    close: [866, -15],
 };
 // Where the picture stands on a page of 1280 x 800 with the window where the program puts it,
 // give or take the toolkit's frame: it is looked for around there.

@@ -185,6 +185,14 @@ for (const ratio of [1, 2]) {
             assert.match(steps[2], /^2\tpixel\t120\t30\t120\t449\tazul\t/);
         });
 
+        it('ends when its window is closed, and the page says so', async () => {
+            await figuras.click('close');
+            await page.waitForSelector('#estado', { visible: true, timeout: 5000 });
+            assert.equal(await page.$eval('#mensagem', (line) => line.textContent),
+                'O Figuras terminou. Recarregue a página para o abrir de novo.');
+            assert.equal(await page.$eval('#ecra', (screen) => screen.hidden), true);
+        });
+
         it('writes no error to the page\'s console', () => {
             assert.deepEqual(errors, []);
         });
