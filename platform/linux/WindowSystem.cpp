@@ -4,11 +4,9 @@
 
 #include "platform/Exception.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QString>
-#include <QWheelEvent>
 
 #include <cstdlib>
 #include <iostream>
@@ -43,16 +41,6 @@ bool SaysTheDisplayWentAway(const QString& Message) {
            Message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
 }
 
-void PassOnToolkitMessage(QtMessageHandler Toolkits, QtMsgType Type,
-                          const QMessageLogContext& Context, const QString& Message) {
-    Toolkits(Type, Context, Message);
-}
-
-bool RunMessageLoop() {
-    QApplication::exec();
-    return true;
-}
-
 void EndWhereTheToolkitCannotBeTakenDown() {
     // Taking the toolkit's Wayland plug-in down can hang for ever: its event thread may be left
     // waiting for a read of the connection that the main thread began and never finishes, while
@@ -70,8 +58,6 @@ void ReportWithoutAWindow(const String& Message) {
 }
 
 QString ToolkitTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
-
-int WheelNotch(int) { return QWheelEvent::DefaultDeltasPerStep; }
 
 FontStandIns StandInsFor(const String& Family) {
     // The Windows families where they are installed, then families of the same metrics.

@@ -6,11 +6,9 @@
 
 #include "platform/Exception.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QString>
-#include <QWheelEvent>
 
 #include <windows.h>
 
@@ -75,16 +73,6 @@ String CannotOpenTheDisplay() {
 
 bool SaysTheDisplayWentAway(const QString&) { return false; }
 
-void PassOnToolkitMessage(QtMessageHandler Toolkits, QtMsgType Type,
-                          const QMessageLogContext& Context, const QString& Message) {
-    Toolkits(Type, Context, Message);
-}
-
-bool RunMessageLoop() {
-    QApplication::exec();
-    return true;
-}
-
 void EndWhereTheToolkitCannotBeTakenDown() {}
 
 void ReportWithoutAWindow(const String& Message) {
@@ -95,8 +83,6 @@ void ReportWithoutAWindow(const String& Message) {
 QString ToolkitTranslationsFolder() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
 }
-
-int WheelNotch(int) { return QWheelEvent::DefaultDeltasPerStep; }
 
 FontStandIns StandInsFor(const String& Family) {
     // "MS Sans Serif" is a bitmap font of a few sizes, which does not scale with the screen's

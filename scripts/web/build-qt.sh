@@ -10,6 +10,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/emscripten.sh"
+source "$here/../toolkit-licences.sh"
 
 cache="${FIGURAS_CACHE:-/var/cache/figuras}"
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
@@ -52,25 +53,11 @@ mkdir -p "$prefix" "$work"
         -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" >&2
     cmake --build . --parallel "$(nproc)" >&2
     cmake --install . >&2
-    # What a page built with it must ship: the toolkit's licence and the licences of the
-    # libraries and fonts built into it, and where its source is.
-    cd "../$source_dir"
-    mkdir -p "$prefix/licences/3rdparty"
-    cp LICENSES/LGPL-3.0-only.txt LICENSES/GPL-3.0-only.txt "$prefix/licences/"
-    cp debian/copyright "$prefix/licences/debian-copyright.txt"
-    for library in src/3rdparty/*/; do
-        name="$(basename "$library")"
-        # not in a web build of these modules
-        case "$name" in android | gradle | xcb | VulkanMemoryAllocator) continue ;; esac
-        find "$library" -maxdepth 1 -type f \
-            \( -iname '*licen[cs]e*' -o -iname 'copying*' -o -name 'qt_attribution.json' \) \
-            -exec install -D -m 644 -t "$prefix/licences/3rdparty/$name" {} +
-    done
-    printf '%s\n' "Qt $(sed -n 's/^set(QT_REPO_MODULE_VERSION "\(.*\)")/\1/p' .cmake.conf), from" \
-        "Debian's source package qt6-base $version (apt-get source qt6-base=$version)," \
-        "with Debian's patches and no other change, built with Debian's Emscripten $emscripten" \
-        "and configured with:" "${options[*]}" \
-        >"$prefix/licences/SOURCE.txt"
+    # What a page built with it must ship; the libraries left out are not in a web build of
+    # these modules, or not in this one.
+    copy_toolkit_licences "$work/$source_dir" "$prefix" "$version" \
+        "built with Debian's Emscripten $emscripten" \
+        "android gradle xcb VulkanMemoryAllocator libjpeg md4c libpsl" "${options[@]}"
 )
 touch "$prefix/.complete"
 echo "$prefix"

@@ -8,6 +8,7 @@
 # Debian's. Needs root for apt (the caller installs the packages, see install-dependencies.sh).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../toolkit-licences.sh"
 
 cache="${FIGURAS_CACHE:-/var/cache/figuras}"
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
@@ -48,23 +49,11 @@ cp "$here/toolchain.cmake" "$prefix/toolchain.cmake"
         -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" >&2
     cmake --build . --parallel "$(nproc)" >&2
     cmake --install . >&2
-    # What a program that ships these DLLs must ship beside them: the toolkit's licence and the
-    # licences of the libraries built into it, and where its source is.
-    cd "../$source_dir"
-    mkdir -p "$prefix/licences/3rdparty"
-    cp LICENSES/LGPL-3.0-only.txt LICENSES/GPL-3.0-only.txt "$prefix/licences/"
-    cp debian/copyright "$prefix/licences/debian-copyright.txt"
-    for library in src/3rdparty/*/; do
-        name="$(basename "$library")"
-        # not in a Windows build of these modules
-        case "$name" in android | gradle | wasm | xcb | VulkanMemoryAllocator) continue ;; esac
-        find "$library" -maxdepth 1 -type f \( -iname '*licen[cs]e*' -o -iname 'copying*' \) \
-            -exec install -D -m 644 -t "$prefix/licences/3rdparty/$name" {} +
-    done
-    printf '%s\n' "Qt $(sed -n 's/^set(QT_REPO_MODULE_VERSION "\(.*\)")/\1/p' .cmake.conf), from" \
-        "Debian's source package qt6-base $version (apt-get source qt6-base=$version)," \
-        "with Debian's patches and no other change, configured with:" "${options[*]}" \
-        >"$prefix/licences/SOURCE.txt"
+    # What a program that ships these DLLs must ship beside them; the libraries left out are
+    # not in a Windows build of these modules.
+    copy_toolkit_licences "$work/$source_dir" "$prefix" "$version" \
+        "cross-built with Debian's MinGW-w64" "android gradle wasm xcb VulkanMemoryAllocator" \
+        "${options[@]}"
 )
 touch "$prefix/.complete"
 echo "$prefix"
