@@ -70,7 +70,10 @@ for (const ratio of [1, 2]) {
         it('says a text that is not a number in a box, and goes on once it is dismissed', async () => {
             // Under "Apaga Imagem" the picture is cleared before the text stops the command.
             await figuras.click('apagaImagem');
-            await figuras.typeInto('y1', 'abc');
+            // Tab goes from X1 to Y1, as the window's tab order says, and not out of the page.
+            await figuras.click('x1');
+            await figuras.key('Tab', 'Control+a');
+            await page.keyboard.type('abc', { delay: 20 });
             await figuras.key('Enter');
             const cleared = figuras.drawn();
             // The box stands over the picture: the picture shows all but it.
