@@ -43,6 +43,16 @@ for (const ratio of [1, 2]) {
             assert.match(html, /A carregar o Figuras…/);
             await figuras.open(site.address);
             assert.equal(await page.title(), 'Figuras');
+            // Which keys the program took from the browser (whose own, for some, would reload the
+            // page or zoom it).
+            await page.evaluate(() => {
+                window.keysTaken = [];
+                window.addEventListener('keydown', (key) => {
+                    if (key.defaultPrevented) {
+                        window.keysTaken.push((key.ctrlKey ? 'Control+' : '') + key.key);
+                    }
+                });
+            });
             await figuras.locate(figuras.drawn());
             await figuras.expectPicture('01-start', figuras.drawn());
         });
@@ -114,6 +124,8 @@ for (const ratio of [1, 2]) {
                 .magnified(4).crop(3 * 160 * ratio, 3 * 370 * ratio, 640 * ratio, 480 * ratio));
             await figuras.key('Control+0');
             await figuras.expectPicture('10-real-size-again', figuras.drawn(Parallelogram));
+            assert.ok((await page.evaluate(() => window.keysTaken)).includes('Control+0'),
+                'Ctrl+0 went on to the browser');
         });
 
         it('replays the last command with F5, step by step with its keys', async () => {
@@ -138,6 +150,8 @@ for (const ratio of [1, 2]) {
             await page.mouse.move(...figuras.client(146, 80));
             await figuras.key('Escape');
             await figuras.expectPicture('14-replay-ended', figuras.drawn(Parallelogram));
+            assert.ok((await page.evaluate(() => window.keysTaken)).includes('F5'),
+                'F5 went on to the browser');
         });
 
         it('copies the picture, the view and the steps from its menu to the clipboard', async () => {
