@@ -1,6 +1,6 @@
 #include "platform/Canvas.h"
 
-#include "platform/ChangeRecord.h"
+#include "steps/ChangeRecord.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -71,9 +71,9 @@ TColor TCanvas::GetPixel(int X, int Y) const {
         Bits_[static_cast<std::size_t>(Y) * Stride_ + static_cast<unsigned>(X)]);
 }
 
-void TCanvas::BeginSide(const TSide& Side) {
+void TCanvas::BeginSide(const TSide& Side, const String& Name) {
     if (Record_) {
-        Record_->AddSide(NextSlot(), Side);
+        Record_->AddSide(NextSlot(), Side, QString::fromStdString(Name));
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/Color.h"
-#include "platform/PixelStep.h"
 #include "platform/Rect.h"
 #include "platform/String.h"
+#include "steps/PixelStep.h"
+#include "steps/Side.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,21 +20,6 @@ enum TFillStyle {
 
 struct TBrush {
     TColor Color = clWhite;
-};
-
-// What drives the pixels of a side of a figure along its ideal segment: a run along a row, a run
-// along a column, or a slanted side whose pixels step one column at a time (it is wider than
-// high) or one row at a time, choosing the other coordinate by the midpoint rule.
-enum class TSideRule { Row, Column, ByColumns, ByRows };
-
-// A side of a figure: its ideal segment, from the middle of its first pixel to the middle of its
-// last, in the picture's columns and rows, and what drives it.
-struct TSide {
-    int X1 = 0;
-    int Y1 = 0;
-    int X2 = 0;
-    int Y2 = 0;
-    TSideRule Rule = TSideRule::Row;
 };
 
 // The drawing surface of a picture: a bitmap of Width x Height device pixels, column 0 on the
@@ -70,9 +56,11 @@ public:
     // The pixel's colour; a point outside the picture reads as white.
     TColor GetPixel(int X, int Y) const;
 
-    // The pixels set from now on, up to the side's own count, are that side's. A figure's routine
-    // says so once a side, before its pixels; the record keeps it with its steps.
-    void BeginSide(const TSide& Side);
+    // The pixels set from now on, up to the next side declared or the end of the event, are that
+    // side's, which runs from (X1, Y1) to (X2, Y2) in the order it is drawn: a figure's routine
+    // says so once a side, before its pixels, with the side's name ("lado direito") or none; the
+    // record keeps it with its steps, and what drives the side follows from its extents.
+    void BeginSide(const TSide& Side, const String& Name = String());
 
     // Paints the rectangle (clipped to the picture) with the brush.
     void FillRect(const TRect& Rect);

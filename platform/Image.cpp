@@ -1,37 +1,31 @@
 #include "platform/Image.h"
 
-#include "view/PictureView.h"
+#include "platform/PictureShow.h"
 
 TCanvas* TCanvasProperty::operator->() const { return Image_->GetCanvas(); }
 
 TCanvasProperty::operator TCanvas*() const { return Image_->GetCanvas(); }
 
-namespace {
-
-PictureView* ViewOf(const TImage* Image) { return static_cast<PictureView*>(Image->Handle()); }
-
-} // namespace
-
-TImage::TImage(TWinControl* Parent) : TControl(Parent, new PictureView(ParentWidget(Parent))) {}
+TImage::TImage(TWinControl* Parent) : TControl(Parent, PictureShow::Make(ParentWidget(Parent))) {}
 
 TImage::~TImage() = default;
 
 TCanvas* TImage::GetCanvas() {
     if (!Canvas_) {
         Canvas_ = std::make_unique<TCanvas>(GetWidth(), GetHeight());
-        PictureView* View = ViewOf(this);
-        View->SetCanvas(Canvas_.get());
-        Canvas_->SetOnChange([View] { View->PictureChanged(); });
+        QWidget* View = Handle();
+        PictureShow::SetCanvas(View, Canvas_.get());
+        Canvas_->SetOnChange([View] { PictureShow::PictureChanged(View); });
         // The person may see the last change again, step by step; any event ends that first.
         Canvas_->RecordChanges();
-        Canvas_->SetOnEventBegins([View] { View->EndReplay(); });
+        Canvas_->SetOnEventBegins([View] { PictureShow::EventBegins(View); });
     }
     return Canvas_.get();
 }
 
 void TImage::SetStretch(bool Stretch) {
     Stretch_ = Stretch;
-    ViewOf(this)->SetStretch(Stretch);
+    PictureShow::SetStretch(Handle(), Stretch);
 }
 
-int TImage::PaintCount() const { return ViewOf(this)->PaintCount(); }
+int TImage::PaintCount() const { return PictureShow::PaintCount(Handle()); }

@@ -14,10 +14,10 @@ void TForm1::DesenhaParalelogramo(int X1, int Y1, int X2, int Y2, int X3) {
     const auto Dx = static_cast<std::uint16_t>(Canto - Esquerda);
     const auto Dy = static_cast<std::uint16_t>(LinhaBase - LinhaTopo);
 
-    SegmentoHorizontal(Esquerda, X4, LinhaBase, clBlue);
-    SegmentoHorizontal(Canto, Direita, LinhaTopo, clBlue);
-    LadoInclinado(Esquerda, LinhaBase, Canto, LinhaTopo, Dx, Dy, clBlue);
-    LadoInclinado(X4, LinhaBase, Direita, LinhaTopo, Dx, Dy, clBlue);
+    SegmentoHorizontal(Esquerda, X4, LinhaBase, clBlue, "base");
+    SegmentoHorizontal(Canto, Direita, LinhaTopo, clBlue, "topo");
+    LadoInclinado(Esquerda, LinhaBase, Canto, LinhaTopo, Dx, Dy, clBlue, "lado esquerdo");
+    LadoInclinado(X4, LinhaBase, Direita, LinhaTopo, Dx, Dy, clBlue, "lado direito");
 }
 
 // Midpoint (Bresenham) line climbing from (X, Linha) up and to the right, on 16-bit integers with
@@ -25,11 +25,10 @@ void TForm1::DesenhaParalelogramo(int X1, int Y1, int X2, int Y2, int X3) {
 // the minor coordinate. A row-driven side stops one row below the top, which the top run owns.
 void TForm1::LadoInclinado(std::uint16_t X, std::uint16_t Linha, std::uint16_t XFim,
                            std::uint16_t LinhaTopo, std::uint16_t Dx, std::uint16_t Dy,
-                           TColor Cor) {
+                           TColor Cor, const char* Nome) {
     TCanvas* Tela = Image1->Canvas;
     // Its ideal segment runs to the top corner, even where the top run owns that pixel.
-    Tela->BeginSide(
-        {X, Linha, XFim, LinhaTopo, Dx > Dy ? TSideRule::ByColumns : TSideRule::ByRows});
+    Tela->BeginSide({X, Linha, XFim, LinhaTopo}, Nome);
     if (Dx > Dy) {
         const auto Fica = static_cast<std::int16_t>(Dy + Dy);
         const auto Sobe = static_cast<std::int16_t>(Fica - Dx - Dx);

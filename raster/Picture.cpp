@@ -14,9 +14,9 @@ void TForm1::AplicaEstilo() {
 
 // A run sets its first pixel before testing its end, so it always sets at least one.
 void TForm1::SegmentoHorizontal(std::uint16_t XInicio, std::uint16_t XFim, std::uint16_t Linha,
-                                TColor Cor) {
+                                TColor Cor, const char* Nome) {
     TCanvas* Tela = Image1->Canvas;
-    Tela->BeginSide({XInicio, Linha, XFim, Linha, TSideRule::Row});
+    Tela->BeginSide({XInicio, Linha, XFim, Linha}, Nome);
     std::uint16_t X = XInicio;
     do {
         Tela->SetPixel(X, Linha, Cor);
@@ -25,9 +25,9 @@ void TForm1::SegmentoHorizontal(std::uint16_t XInicio, std::uint16_t XFim, std::
 }
 
 void TForm1::SegmentoVertical(std::uint16_t Coluna, std::uint16_t LinhaTopo,
-                              std::uint16_t LinhaBase, TColor Cor) {
+                              std::uint16_t LinhaBase, TColor Cor, const char* Nome) {
     TCanvas* Tela = Image1->Canvas;
-    Tela->BeginSide({Coluna, LinhaTopo, Coluna, LinhaBase, TSideRule::Column});
+    Tela->BeginSide({Coluna, LinhaTopo, Coluna, LinhaBase}, Nome);
     std::uint16_t Linha = LinhaTopo;
     do {
         Tela->SetPixel(Coluna, Linha, Cor);

@@ -8,12 +8,15 @@ void TForm1::DesenhaRectangulo(int X1, int Y1, int X2, int Y2) {
     const std::uint16_t LinhaBase = LinhaDispositivo(static_cast<std::uint16_t>(Y1));
     const std::uint16_t LinhaTopo = LinhaDispositivo(static_cast<std::uint16_t>(Y2));
 
-    SegmentoHorizontal(Esquerda, Direita, LinhaBase, clRed);
-    SegmentoHorizontal(Esquerda, Direita, LinhaTopo, clRed);
-    SegmentoVertical(Esquerda, LinhaTopo, LinhaBase, clRed);
-    SegmentoVertical(Direita, LinhaTopo, LinhaBase, clRed);
+    SegmentoHorizontal(Esquerda, Direita, LinhaBase, clRed, "base");
+    SegmentoHorizontal(Esquerda, Direita, LinhaTopo, clRed, "topo");
+    SegmentoVertical(Esquerda, LinhaTopo, LinhaBase, clRed, "lado esquerdo");
+    SegmentoVertical(Direita, LinhaTopo, LinhaBase, clRed, "lado direito");
 
+    // Each mark is a side of one pixel.
     TCanvas* Tela = Image1->Canvas;
+    Tela->BeginSide({Esquerda, LinhaBase, Esquerda, LinhaBase}, "ponto 1");
     Tela->SetPixel(Esquerda, LinhaBase, clBlack);
+    Tela->BeginSide({Direita, LinhaTopo, Direita, LinhaTopo}, "ponto 2");
     Tela->SetPixel(Direita, LinhaTopo, clBlack);
 }

@@ -2,11 +2,11 @@
 // them: an event of exactly as many steps as the record's room, one across the room's end, and
 // a fill. Each change is taken back step by step to the picture before it, made again to the
 // picture after it, and listed.
-#include "platform/ChangeRecord.h"
+#include "steps/ChangeRecord.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "view/Replay.h"
-#include "view/StepText.h"
+#include "steps/StepText.h"
 
 #include <QImage>
 #include <QTest>
@@ -131,10 +131,10 @@ void ChangeRecordTest::a_change_across_the_room_s_end_is_whole() {
     QVERIFY(Record);
     QCOMPARE(Record->StepCount(), 13);
     QCOMPARE(StepsTable(*Record, Canvas->Bitmap().size()).section('\n', 5, 8),
-             QString("5\tpixel\t4\t478\t4\t1\tvermelho\t\t\n"
-                     "6\tpixel\t5\t478\t5\t1\tvermelho\t\t\n"
-                     "7\tlimpa\t2\t479\t2\t0\tpreto\t\t\n"
-                     "8\tpixel\t0\t477\t0\t2\tazul\t\t"));
+             QString("5\tpixel\t4\t478\t4\t1\tvermelho\t\t\t\n"
+                     "6\tpixel\t5\t478\t5\t1\tvermelho\t\t\t\n"
+                     "7\tlimpa\t2\t479\t2\t0\tpreto\t\t\t\n"
+                     "8\tpixel\t0\t477\t0\t2\tazul\t\t\t"));
     ReplaysBetween(*Canvas, Before);
 }
 
@@ -163,8 +163,8 @@ void ChangeRecordTest::a_fill_is_one_step_that_gives_back_what_it_covered() {
     QCOMPARE(Fill.What, ChangeRecord::Operation::Fill);
     QCOMPARE(Fill.Area, QRect(QPoint(11, 11), QPoint(29, 29)));
     QCOMPARE(StepsTable(*Record, Canvas->Bitmap().size()),
-             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\n"
-                     "1\tpreenche\t20\t459\t20\t20\tazul\t\t\n"));
+             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n"
+                     "1\tpreenche\t20\t459\t20\t20\tazul\t\t\t\n"));
     QCOMPARE(DescribeStep(*Record, 1, Canvas->Bitmap().size()),
              QString("Passo 1 de 1: preenche a partir de (20, 20) de azul"));
     QCOMPARE(Canvas->GetPixel(25, 20), clBlack);
@@ -246,9 +246,9 @@ void ChangeRecordTest::calls_outside_among_pixels_leave_no_step() {
     });
     QVERIFY(Canvas->LastChange());
     QCOMPARE(StepsTable(*Canvas->LastChange(), Canvas->Bitmap().size()),
-             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\n"
-                     "1\tpixel\t3\t476\t3\t3\tazul\t\t\n"
-                     "2\tpixel\t4\t475\t4\t4\tvermelho\t\t\n"));
+             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n"
+                     "1\tpixel\t3\t476\t3\t3\tazul\t\t\t\n"
+                     "2\tpixel\t4\t475\t4\t4\tvermelho\t\t\t\n"));
     ReplaysBetween(*Canvas, Before);
 }
 
@@ -263,16 +263,16 @@ void ChangeRecordTest::a_change_of_pixels_keeps_nothing_of_the_change_before() {
         Canvas->SetPixel(2, 1, clBlue);
     });
     QCOMPARE(StepsTable(*Canvas->LastChange(), Canvas->Bitmap().size()).section('\n', 3, 3),
-             QString("3\tpixel\t2\t478\t2\t1\tazul\t\t"));
+             QString("3\tpixel\t2\t478\t2\t1\tazul\t\t\t"));
     const QImage Before = Canvas->Bitmap().copy();
     Event([&] {
         Canvas->SetPixel(1, 2, clRed);
         Canvas->SetPixel(2, 2, clRed);
     });
     QCOMPARE(StepsTable(*Canvas->LastChange(), Canvas->Bitmap().size()),
-             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\n"
-                     "1\tpixel\t1\t477\t1\t2\tvermelho\t\t\n"
-                     "2\tpixel\t2\t477\t2\t2\tvermelho\t\t\n"));
+             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n"
+                     "1\tpixel\t1\t477\t1\t2\tvermelho\t\t\t\n"
+                     "2\tpixel\t2\t477\t2\t2\tvermelho\t\t\t\n"));
     ReplaysBetween(*Canvas, Before);
     // The same pixels as the only change of a record of their own take as much memory, but for
     // the room the earlier clear's entry left in its list.
@@ -318,11 +318,11 @@ void ChangeRecordTest::a_side_s_first_step_is_counted_among_the_steps_kept() {
         Canvas->SetPixel(-1, 0, clRed);
         Canvas->SetPixel(0, 5, clRed);
         Canvas->SetPixel(-1, 0, clRed);
-        Canvas->BeginSide({0, 0, 1, 0, TSideRule::Row});
+        Canvas->BeginSide({0, 0, 1, 0});
         Canvas->SetPixel(640, 0, clRed);
         Canvas->SetPixel(0, 0, clRed);
         Canvas->SetPixel(1, 0, clRed);
-        Canvas->BeginSide({3, 0, 3, 1, TSideRule::Column});
+        Canvas->BeginSide({3, 0, 3, 1});
         Canvas->SetPixel(3, 0, clRed);
         Canvas->SetPixel(3, 1, clRed);
     });
@@ -334,7 +334,7 @@ void ChangeRecordTest::a_side_s_first_step_is_counted_among_the_steps_kept() {
     QCOMPARE(Record->Sides()[1].First, 3);
     QCOMPARE(Record->Sides()[1].Count(), 2);
     Event([&] {
-        Canvas->BeginSide({0, 0, 1, 0, TSideRule::Row});
+        Canvas->BeginSide({0, 0, 1, 0});
         Canvas->SetPixel(-1, -1, clRed);
     });
     QCOMPARE(Canvas->LastChange(), Record);

@@ -232,8 +232,9 @@ void PictureViewTest::the_menu_offers_what_can_act() {
         Texts << (Action->isSeparator() ? QString("-") : Action->text());
     }
     QCOMPARE(Texts, QStringList({"Ampliar", "Reduzir", "Tamanho real", "-", "Grelha de pixels",
-                                 "Linhas ideais", "-", "Copiar vista", "Copiar imagem",
-                                 "Rever passo a passo", "Copiar os passos"}));
+                                 "Linhas ideais", "Conferir os lados", "-", "Copiar vista",
+                                 "Copiar imagem", "Rever passo a passo", "Copiar os passos"}));
+    QCOMPARE(Item(Menu, "Conferir os lados")->shortcut(), QKeySequence("F6"));
     QCOMPARE(Item(Menu, "Ampliar")->shortcut(), QKeySequence("Ctrl++"));
     QCOMPARE(Item(Menu, "Rever passo a passo")->shortcut(), QKeySequence("F5"));
     QCOMPARE(Item(Menu, "Reduzir")->shortcut(), QKeySequence("Ctrl+-"));

@@ -7,7 +7,7 @@
 #include "support/ViewCheck.h"
 
 #include "platform/Application.h"
-#include "platform/ChangeRecord.h"
+#include "steps/ChangeRecord.h"
 #include "view/PictureView.h"
 #include "view/Replay.h"
 
@@ -320,8 +320,8 @@ void ReplayTest::a_clear_replays_before_the_figure() {
     Choose("Copiar os passos");
     const QStringList Lines = QGuiApplication::clipboard()->text().split('\n');
     QCOMPARE(Lines.size(), 47); // the header, 45 steps and the end of the last line
-    QCOMPARE(Lines[1], QString("1\tlimpa\t0\t479\t0\t0\tbranco\t\t"));
-    QCOMPARE(Lines[2], QString("2\tpixel\t10\t10\t10\t469\tazul\tbase\t"));
+    QCOMPARE(Lines[1], QString("1\tlimpa\t0\t479\t0\t0\tbranco\t\t\t"));
+    QCOMPARE(Lines[2], QString("2\tpixel\t10\t10\t10\t469\tazul\tbase\t\tsim"));
 }
 
 void ReplayTest::a_notice_replays_and_copies_as_one_text_step() {
@@ -345,8 +345,8 @@ void ReplayTest::a_notice_replays_and_copies_as_one_text_step() {
     Choose("Copiar os passos");
     QCOMPARE(
         QGuiApplication::clipboard()->text().toUtf8(),
-        QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\tlado\tdecis\xc3\xa3o\n"
-                   "1\ttexto\t230\t349\t230\t130\tpreto\t\t\n"));
+        QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\tlado\tdecis\xc3\xa3o\tconfere\n"
+                   "1\ttexto\t230\t349\t230\t130\tpreto\t\t\t\n"));
 }
 
 void ReplayTest::the_rectangle_s_steps_copy_as_its_ten_calls() {
@@ -354,17 +354,17 @@ void ReplayTest::the_rectangle_s_steps_copy_as_its_ten_calls() {
     Choose("Copiar os passos");
     QCOMPARE(
         QGuiApplication::clipboard()->text().toUtf8(),
-        QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\tlado\tdecis\xc3\xa3o\n"
-                   "1\tpixel\t0\t0\t0\t479\tvermelho\tbase\t\n"
-                   "2\tpixel\t1\t0\t1\t479\tvermelho\tbase\t\n"
-                   "3\tpixel\t0\t1\t0\t478\tvermelho\ttopo\t\n"
-                   "4\tpixel\t1\t1\t1\t478\tvermelho\ttopo\t\n"
-                   "5\tpixel\t0\t1\t0\t478\tvermelho\tlado esquerdo\t\n"
-                   "6\tpixel\t0\t0\t0\t479\tvermelho\tlado esquerdo\t\n"
-                   "7\tpixel\t1\t1\t1\t478\tvermelho\tlado direito\t\n"
-                   "8\tpixel\t1\t0\t1\t479\tvermelho\tlado direito\t\n"
-                   "9\tpixel\t0\t0\t0\t479\tpreto\tponto 1\t\n"
-                   "10\tpixel\t1\t1\t1\t478\tpreto\tponto 2\t\n"));
+        QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\tlado\tdecis\xc3\xa3o\tconfere\n"
+                   "1\tpixel\t0\t0\t0\t479\tvermelho\tbase\t\tsim\n"
+                   "2\tpixel\t1\t0\t1\t479\tvermelho\tbase\t\tsim\n"
+                   "3\tpixel\t0\t1\t0\t478\tvermelho\ttopo\t\tsim\n"
+                   "4\tpixel\t1\t1\t1\t478\tvermelho\ttopo\t\tsim\n"
+                   "5\tpixel\t0\t1\t0\t478\tvermelho\tlado esquerdo\t\tsim\n"
+                   "6\tpixel\t0\t0\t0\t479\tvermelho\tlado esquerdo\t\tsim\n"
+                   "7\tpixel\t1\t1\t1\t478\tvermelho\tlado direito\t\tsim\n"
+                   "8\tpixel\t1\t0\t1\t479\tvermelho\tlado direito\t\tsim\n"
+                   "9\tpixel\t0\t0\t0\t479\tpreto\tponto 1\t\tsim\n"
+                   "10\tpixel\t1\t1\t1\t478\tpreto\tponto 2\t\tsim\n"));
 }
 
 void ReplayTest::a_change_that_changes_nothing_keeps_the_record() {
@@ -543,9 +543,9 @@ void ReplayTest::calls_outside_the_picture_are_not_steps() {
     });
     Choose("Copiar os passos");
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\n"
-                     "1\tpixel\t3\t476\t3\t3\tazul\t\t\n"
-                     "2\tpixel\t4\t475\t4\t4\tvermelho\t\t\n"));
+             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n"
+                     "1\tpixel\t3\t476\t3\t3\tazul\t\t\t\n"
+                     "2\tpixel\t4\t475\t4\t4\tvermelho\t\t\t\n"));
     // So many calls outside that they go round the whole room write over the last change.
     Event([Canvas] {
         for (int I = 0; I < static_cast<int>(ChangeRecord::Capacity); ++I) {
@@ -676,12 +676,12 @@ void ReplayTest::a_change_after_the_record_went_round_replays_and_copies() {
     ShowsExactly(Before);
     QImage Expected = Before;
     const Pixels Calls = WorkedParallelogram();
-    QString Table = QStringLiteral("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\n");
+    QString Table = QStringLiteral("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n");
     for (std::size_t K = 0; K < Calls.size(); ++K) {
         Press(Qt::Key_Right);
         Expected.setPixel(Calls[K], 0xFF0000FF);
         ShowsExactly(Expected);
-        Table += QString("%1\tpixel\t%2\t%3\t%2\t%4\tazul\t%5\t%6\n")
+        Table += QString("%1\tpixel\t%2\t%3\t%2\t%4\tazul\t%5\t%6\tsim\n")
                      .arg(K + 1)
                      .arg(Calls[K].x())
                      .arg(479 - Calls[K].y())
@@ -1142,19 +1142,19 @@ void ReplayTest::a_small_parallelogram_s_steps_copy_with_their_sides() {
     Draw(3, {"0", "0", "4", "3", "2"});
     Choose("Copiar os passos");
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\n"
-                     "1\tpixel\t0\t0\t0\t479\tazul\tbase\t\n"
-                     "2\tpixel\t1\t0\t1\t479\tazul\tbase\t\n"
-                     "3\tpixel\t2\t0\t2\t479\tazul\tbase\t\n"
-                     "4\tpixel\t2\t3\t2\t476\tazul\ttopo\t\n"
-                     "5\tpixel\t3\t3\t3\t476\tazul\ttopo\t\n"
-                     "6\tpixel\t4\t3\t4\t476\tazul\ttopo\t\n"
-                     "7\tpixel\t0\t0\t0\t479\tazul\tlado esquerdo\t1\n"
-                     "8\tpixel\t1\t1\t1\t478\tazul\tlado esquerdo\t-1\n"
-                     "9\tpixel\t1\t2\t1\t477\tazul\tlado esquerdo\t3\n"
-                     "10\tpixel\t2\t0\t2\t479\tazul\tlado direito\t1\n"
-                     "11\tpixel\t3\t1\t3\t478\tazul\tlado direito\t-1\n"
-                     "12\tpixel\t3\t2\t3\t477\tazul\tlado direito\t3\n"));
+             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n"
+                     "1\tpixel\t0\t0\t0\t479\tazul\tbase\t\tsim\n"
+                     "2\tpixel\t1\t0\t1\t479\tazul\tbase\t\tsim\n"
+                     "3\tpixel\t2\t0\t2\t479\tazul\tbase\t\tsim\n"
+                     "4\tpixel\t2\t3\t2\t476\tazul\ttopo\t\tsim\n"
+                     "5\tpixel\t3\t3\t3\t476\tazul\ttopo\t\tsim\n"
+                     "6\tpixel\t4\t3\t4\t476\tazul\ttopo\t\tsim\n"
+                     "7\tpixel\t0\t0\t0\t479\tazul\tlado esquerdo\t1\tsim\n"
+                     "8\tpixel\t1\t1\t1\t478\tazul\tlado esquerdo\t-1\tsim\n"
+                     "9\tpixel\t1\t2\t1\t477\tazul\tlado esquerdo\t3\tsim\n"
+                     "10\tpixel\t2\t0\t2\t479\tazul\tlado direito\t1\tsim\n"
+                     "11\tpixel\t3\t1\t3\t478\tazul\tlado direito\t-1\tsim\n"
+                     "12\tpixel\t3\t2\t3\t477\tazul\tlado direito\t3\tsim\n"));
 }
 
 void ReplayTest::the_step_s_ideal_line_and_midpoint_are_drawn_over_it_data() {

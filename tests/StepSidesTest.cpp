@@ -4,8 +4,8 @@
 #include "support/ShownWindow.h"
 
 #include "platform/Application.h"
-#include "platform/ChangeRecord.h"
-#include "view/StepSides.h"
+#include "steps/ChangeRecord.h"
+#include "steps/StepSides.h"
 
 #include <QTest>
 
@@ -52,8 +52,14 @@ void StepSidesTest::the_decision_value_gives_the_routine_s_pixels() {
             for (const std::size_t Slanted : {std::size_t{2}, std::size_t{3}}) {
                 const ChangeRecord::SideSteps& Side = Record.Sides()[Slanted];
                 const bool ByColumns = Dx > Dy;
-                QCOMPARE(Side.Side.Rule, ByColumns ? TSideRule::ByColumns : TSideRule::ByRows);
                 QCOMPARE(Side.Count(), ByColumns ? Dx + 1 : Dy);
+                if (Dx == 0) {
+                    // Upright, it is a run along its column, with no value to decide by.
+                    QCOMPARE(RuleOf(Side.Side), TSideRule::Column);
+                    QVERIFY(!Sides.DecisionOf(Side.First).has_value());
+                    continue;
+                }
+                QCOMPARE(RuleOf(Side.Side), ByColumns ? TSideRule::ByColumns : TSideRule::ByRows);
                 for (int K = 0; K + 1 < Side.Count(); ++K) {
                     const QPoint Now = Record.StepAt(Side.First + K).At;
                     const QPoint Next = Record.StepAt(Side.First + K + 1).At;
@@ -84,11 +90,14 @@ void StepSidesTest::the_sides_of_the_figures_and_their_segments() {
     };
     const ChangeRecord& Rectangle = Drawn([this] { Form->DesenhaRectangulo(50, 30, 500, 400); });
     const StepSides RectangleSides(Rectangle);
-    QCOMPARE(Rectangle.Sides().size(), std::size_t{4});
+    // Its marks are sides of one pixel.
+    QCOMPARE(Rectangle.Sides().size(), std::size_t{6});
     QCOMPARE(Segment(Rectangle, 0), QLine(50, 449, 500, 449));
     QCOMPARE(Segment(Rectangle, 1), QLine(50, 79, 500, 79));
     QCOMPARE(Segment(Rectangle, 2), QLine(50, 79, 50, 449));
     QCOMPARE(Segment(Rectangle, 3), QLine(500, 79, 500, 449));
+    QCOMPARE(Segment(Rectangle, 4), QLine(50, 449, 50, 449));
+    QCOMPARE(Segment(Rectangle, 5), QLine(500, 79, 500, 79));
     const int Run = 451, Column = 371;
     const std::pair<int, const char*> Expected[] = {{0, "base"},
                                                     {Run - 1, "base"},

@@ -1,7 +1,7 @@
 #include "view/IdealLines.h"
 
-#include "platform/ChangeRecord.h"
-#include "view/StepSides.h"
+#include "steps/ChangeRecord.h"
+#include "steps/StepSides.h"
 
 #include <QColor>
 #include <QPainter>
@@ -27,11 +27,6 @@ void InDevicePixels(QPainter& Painter, const ViewGeometry& Geometry) {
 
 } // namespace
 
-QPointF IdealLines::MidpointAfter(QPoint Pixel, TSideRule Rule) {
-    return Rule == TSideRule::ByColumns ? QPointF(Pixel.x() + 1, Pixel.y() - 0.5)
-                                        : QPointF(Pixel.x() + 0.5, Pixel.y() - 1);
-}
-
 void IdealLines::PaintAll(QPainter& Painter, const ViewGeometry& Geometry,
                           const ChangeRecord& Record) {
     std::vector<TSide> Sides;
@@ -42,16 +37,15 @@ void IdealLines::PaintAll(QPainter& Painter, const ViewGeometry& Geometry,
 }
 
 void IdealLines::PaintStep(QPainter& Painter, const ViewGeometry& Geometry,
-                           const ChangeRecord& Record, const StepSides& Sides, int Index) {
+                           const StepSides& Sides, int Index) {
     const ChangeRecord::SideSteps* Side = Index >= 0 ? Sides.SideOf(Index) : nullptr;
     if (!Side) {
         return;
     }
     Paint(Painter, Geometry, {Side->Side});
-    const bool Slanted =
-        Side->Side.Rule == TSideRule::ByColumns || Side->Side.Rule == TSideRule::ByRows;
-    if (Slanted && Geometry.Factor() >= MidpointFrom && Index + 1 < Side->First + Side->Count()) {
-        PaintMidpoint(Painter, Geometry, MidpointAfter(Record.StepAt(Index).At, Side->Side.Rule));
+    if (const std::optional<QPointF> Midpoint = Sides.MidpointAfter(Index);
+        Midpoint && Geometry.Factor() >= MidpointFrom) {
+        PaintMidpoint(Painter, Geometry, *Midpoint);
     }
 }
 

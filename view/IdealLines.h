@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Canvas.h"
+#include "steps/Side.h"
 #include "view/ViewGeometry.h"
 
 #include <QPoint>
@@ -23,18 +23,13 @@ public:
     static constexpr int LinesFrom = 4;
     static constexpr int MidpointFrom = 8;
 
-    // The midpoint the rule looks at after setting Pixel on a slanted side, in picture pixels
-    // (pixel centres at whole numbers): between the next pixel on the same row (or column) and
-    // the one a row up (or a column on).
-    static QPointF MidpointAfter(QPoint Pixel, TSideRule Rule);
-
     // Every side of the change.
     static void PaintAll(QPainter& Painter, const ViewGeometry& Geometry,
                          const ChangeRecord& Record);
     // The side of the change's step Index, if it has one, and the midpoint its rule looks at
-    // after it, from MidpointFrom up.
-    static void PaintStep(QPainter& Painter, const ViewGeometry& Geometry,
-                          const ChangeRecord& Record, const StepSides& Sides, int Index);
+    // after it (see StepSides), from MidpointFrom up.
+    static void PaintStep(QPainter& Painter, const ViewGeometry& Geometry, const StepSides& Sides,
+                          int Index);
 
 private:
     static void Paint(QPainter& Painter, const ViewGeometry& Geometry,

@@ -7,14 +7,16 @@
 class QMenu;
 class QWidget;
 
-// The picture's own menu: the zoom, the grid, the ideal lines, copying the view or the picture,
-// the replay and copying its steps. Made when first shown.
+// The picture's own menu: the zoom, the grid, the ideal lines, the check of the last change's
+// sides, copying the view or the picture, the replay and copying its steps. Made when first
+// shown.
 class PictureMenu {
 public:
     // What each item does.
     struct Actions {
         std::function<void()> ZoomIn, ZoomOut, RealSize;
         std::function<void(bool)> Grid, Lines;
+        std::function<void()> CheckSides;
         std::function<void()> CopyView, CopyPicture, Replay, CopySteps;
     };
     // What can act now.

@@ -1,28 +1,31 @@
 #include "view/PictureView.h"
 
 #include "platform/Canvas.h"
-#include "platform/ChangeRecord.h"
+#include "platform/FixedDialog.h"
+#include "steps/ChangeRecord.h"
 #include "platform/WindowSystem.h"
 #include "view/Replay.h"
-#include "view/StepText.h"
+#include "steps/StepText.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <memory>
 
 PictureView::PictureView(QWidget* Parent)
     : QWidget(Parent),
       Menu_(this, {[this] { ZoomBy(1, Geometry().Centre()); },
                    [this] { ZoomBy(-1, Geometry().Centre()); }, [this] { ZoomToRealSize(); },
                    [this](bool On) { SetGridOn(On); }, [this](bool On) { SetLinesOn(On); },
-                   [this] { CopyView(); }, [this] { CopyPicture(); }, [this] { StartReplay(); },
+                   [this] { CheckSides(); }, [this] { CopyView(); }, [this] { CopyPicture(); }, [this] { StartReplay(); },
                    [this] { CopySteps(); }}),
       Player_(
           this, [this] { ReplayMoved(); }, [this] { ReplayEnded(); }) {
@@ -146,6 +149,21 @@ void PictureView::CopySteps() const {
     }
 }
 
+void PictureView::CheckSides() {
+    if (!HasSteps()) {
+        return;
+    }
+    EndReplay();
+    const StepSides Sides(*Canvas_->LastChange());
+    auto Box = std::make_unique<QMessageBox>(QMessageBox::Information,
+                                             QStringLiteral("Conferir os lados"),
+                                             CheckReport(Sides, SideCheck(Sides)), QMessageBox::Ok,
+                                             window());
+    Box->setTextFormat(Qt::PlainText);
+    KeepAsFixedDialog(Box.get());
+    RunModal(std::move(Box));
+}
+
 void PictureView::UpdateCursor() {
     if (Dragging_) {
         setCursor(Qt::ClosedHandCursor);
@@ -184,9 +202,8 @@ void PictureView::ShowReplayStep() {
     const QPoint Avoid = Area.isNull() ? Now.Centre()
                                        : Now.OnScreen(QRect(Area.center(), QSize(1, 1))).topLeft() +
                                              QPoint(Half, Half);
-    const QString Text =
-        DescribeReplayStep(Replay.Record(), Replay.Sides(), Replay.Position(), Now.Picture(),
-                           Replay.Paused(), Replay.StepsPerSecond());
+    const QString Text = DescribeReplayStep(Replay.Sides(), Replay.Check(), Replay.Position(),
+                                            Replay.Paused(), Replay.StepsPerSecond());
     PlaceReadout(Text, Avoid);
 }
 
@@ -257,7 +274,7 @@ void PictureView::PaintLines(QPainter& Painter) const {
     }
     const ChangeRecord& Record = *Canvas_->LastChange();
     if (const PictureReplay* Replay = Player_.Showing()) {
-        IdealLines::PaintStep(Painter, Geometry(), Record, Replay->Sides(), Replay->Position() - 1);
+        IdealLines::PaintStep(Painter, Geometry(), Replay->Sides(), Replay->Position() - 1);
     } else if (LinesOn_) {
         IdealLines::PaintAll(Painter, Geometry(), Record);
     }
@@ -366,11 +383,15 @@ bool PictureView::HandleReplayKey(QKeyEvent* Key) {
     if (Key->modifiers() & ~Allowed) {
         return false;
     }
-    if (Key->key() == Qt::Key_F5) {
+    if (Key->key() == Qt::Key_F5 || Key->key() == Qt::Key_F6) {
         if (!HasSteps()) {
             return false;
         }
-        StartReplay();
+        if (Key->key() == Qt::Key_F5) {
+            StartReplay();
+        } else {
+            CheckSides();
+        }
         return true;
     }
     return Player_.HandleKey(Key->key());

@@ -77,6 +77,9 @@ public:
     const PictureReplay* Replay() const { return Player_.Running(); }
     // Puts the last change's steps on the clipboard as a table.
     void CopySteps() const;
+    // Checks the last change's sides against their ideal segments and says what it found, a line
+    // a side, in a box.
+    void CheckSides();
     // The marker of the step being replayed (see StepMarker).
     static constexpr int OutlineFrom = StepMarker::OutlineFrom;
     static constexpr QRgb MarkerColour = StepMarker::Colour;

@@ -1,7 +1,7 @@
 #include "view/Replay.h"
 
 #include "platform/Canvas.h"
-#include "platform/ChangeRecord.h"
+#include "steps/ChangeRecord.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ constexpr int ShortestTick = 16;
 
 PictureReplay::PictureReplay(const TCanvas& Canvas)
     : Canvas_(Canvas), Record_(*Canvas.LastChange()), Serial_(Record_.Serial()),
-      Steps_(Record_.StepCount()), Sides_(Record_), Picture_(Canvas.Bitmap().copy()),
+      Steps_(Record_.StepCount()), Sides_(Record_), Check_(Sides_), Picture_(Canvas.Bitmap().copy()),
       Position_(Steps_) {
     const Pace Starting = StartingPace(Steps_);
     PaceSteps_ = Starting.Steps;
@@ -117,6 +117,13 @@ void PictureReplay::GoToFirst() {
 void PictureReplay::GoToLast() {
     GoTo(Steps_);
     DueNow();
+}
+
+void PictureReplay::GoToNextFault() {
+    // Position is the number of the step shown, so its index is one less.
+    if (const int Next = Check_.NextFaultAfter(Position_ - 1); Next >= 0) {
+        StepBy(Next + 1 - Position_);
+    }
 }
 
 bool PictureReplay::Advance() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "view/StepSides.h"
+#include "steps/SideCheck.h"
+#include "steps/StepSides.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -27,8 +28,9 @@ public:
     int Position() const { return Position_; }
     int Steps() const { return Steps_; }
     const ChangeRecord& Record() const { return Record_; }
-    // The sides of the change, and which each step is on.
+    // The sides of the change, and which each step is on; and the check of each step.
     const StepSides& Sides() const { return Sides_; }
+    const SideCheck& Check() const { return Check_; }
     // The picture pixels the step at Position may have changed; none at step 0.
     QRect StepArea() const;
     // Grows whenever Picture changes.
@@ -43,6 +45,8 @@ public:
     void StepBy(int Steps);
     void GoToFirst();
     void GoToLast();
+    // To the next step the check faults, paused; where there is none, it stays where it is.
+    void GoToNextFault();
     // Goes on to the step now due; false once the last step has been shown its while.
     bool Advance();
     // How often Advance is worth calling, in milliseconds.
@@ -79,6 +83,7 @@ private:
     const std::uint64_t Serial_;
     const int Steps_;
     const StepSides Sides_;
+    const SideCheck Check_;
     QImage Picture_;
     int Position_;
     std::uint64_t Changes_ = 0;

@@ -73,6 +73,10 @@ bool ReplayPlayer::HandleKey(int Key) {
     case Qt::Key_End:
         Replay_->GoToLast();
         break;
+    case Qt::Key_F:
+        // With no fault after the step shown, it stays where it is.
+        Replay_->GoToNextFault();
+        break;
     case Qt::Key_Plus:
     case Qt::Key_Equal: // the + key, unshifted
     case Qt::Key_Minus:

@@ -31,8 +31,8 @@ public:
     // Names the picture the replay shows: another step or another replay, another number, and
     // never one the canvas's count of its changes takes.
     std::uint64_t Generation() const;
-    // Space, → and ←, Home and End, + and − for the pace, Escape, while a replay runs: true
-    // when Key was one of them.
+    // Space, → and ←, Home and End, F for the next step the check faults, + and − for the pace,
+    // Escape, while a replay runs: true when Key was one of them.
     bool HandleKey(int Key);
 
 private:

@@ -68,13 +68,15 @@ public:
     void DesenhaDivisa(int X1, int Y1, int X2, int Y2, int X3);
 
 private:
+    // The drawing helpers of the rectangle and the parallelogram; each declares its side, by the
+    // name given, before its pixels.
     void SegmentoHorizontal(std::uint16_t XInicio, std::uint16_t XFim, std::uint16_t Linha,
-                            TColor Cor);
+                            TColor Cor, const char* Nome);
     void SegmentoVertical(std::uint16_t Coluna, std::uint16_t LinhaTopo, std::uint16_t LinhaBase,
-                          TColor Cor);
+                          TColor Cor, const char* Nome);
     void LadoInclinado(std::uint16_t X, std::uint16_t Linha, std::uint16_t XFim,
-                       std::uint16_t LinhaTopo, std::uint16_t Dx, std::uint16_t Dy, TColor Cor);
-    void EscreveAviso(int Linha);
+                       std::uint16_t LinhaTopo, std::uint16_t Dx, std::uint16_t Dy, TColor Cor,
+                       const char* Nome);
 };
 
 extern TForm1* Form1;

@@ -2,7 +2,7 @@
 #include "Statistics.h"
 
 #include "platform/Application.h"
-#include "platform/ChangeRecord.h"
+#include "steps/ChangeRecord.h"
 #include "support/CommandOracle.h"
 #include "support/Gestures.h"
 #include "support/ShownWindow.h"

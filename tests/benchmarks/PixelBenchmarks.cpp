@@ -3,7 +3,7 @@
 
 #include "support/ShownWindow.h"
 
-#include "platform/ChangeRecord.h"
+#include "steps/ChangeRecord.h"
 
 #include <benchmark/benchmark.h>
 

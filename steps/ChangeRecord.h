@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/Canvas.h"
-#include "platform/PixelStep.h"
+#include "steps/PixelStep.h"
+#include "steps/Side.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <cstddef>
@@ -63,14 +64,20 @@ public:
     // where it shows the change up to the step before, makes it again.
     void Undo(QImage& Picture, int Index) const;
     void Redo(QImage& Picture, int Index) const;
-    // A side of the last change's figure, and the index of its first step.
+    // A side of the last change's figure as its routine declared it, with the name it gave it
+    // (none: empty), and its steps: from the first after its declaration up to the next side's
+    // first, or to the change's end.
     struct SideSteps {
         TSide Side;
+        QString Name;
         int First = 0;
-        // How many pixels its routine sets along it.
-        int Count() const;
+        int End = 0;
+        int Count() const { return End - First; }
     };
     const std::vector<SideSteps>& Sides() const { return Sides_; }
+
+    // The picture's size in pixels.
+    QSize PictureSize() const { return Picture_.size(); }
 
     // Which change is recorded: each one recorded has another.
     std::uint64_t Serial() const { return Serial_; }
@@ -86,7 +93,7 @@ public:
     // An operation that changed an area, in the slot after the steps so far.
     void AddArea(std::uint64_t Slot, Step Shown, AreaPixels Before, AreaPixels After);
     // A side whose first pixel takes the slot Slot.
-    void AddSide(std::uint64_t Slot, const TSide& Side);
+    void AddSide(std::uint64_t Slot, const TSide& Side, QString Name);
     // The event ended, its next slot EndSlot, having set PixelsSet pixels: its change becomes the
     // last one unless it made none.
     void Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet);
@@ -117,7 +124,12 @@ private:
     // The sides of the last change, and of the event going on, each with the slot of its first
     // pixel counted from the event's first.
     std::vector<SideSteps> Sides_;
-    std::vector<std::pair<TSide, std::uint64_t>> OpenSides_;
+    struct OpenSide {
+        TSide Side;
+        QString Name;
+        std::uint64_t First;
+    };
+    std::vector<OpenSide> OpenSides_;
     // Whether Areas_ holds the areas of the event going on rather than of the last change.
     bool AreasOpen_ = false;
     std::size_t AreasSinceSeal_ = 0;

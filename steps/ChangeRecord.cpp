@@ -1,7 +1,6 @@
-#include "platform/ChangeRecord.h"
+#include "steps/ChangeRecord.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 ChangeRecord::AreaPixels ChangeRecord::AreaPixels::Of(const QImage& Picture, QRect Area) {
@@ -132,23 +131,9 @@ void ChangeRecord::AddArea(std::uint64_t Slot, Step Shown, AreaPixels Before, Ar
     ++AreasSinceSeal_;
 }
 
-int ChangeRecord::SideSteps::Count() const {
-    switch (Side.Rule) {
-    case TSideRule::Row:
-    case TSideRule::ByColumns:
-        return std::abs(Side.X2 - Side.X1) + 1;
-    case TSideRule::Column:
-        return std::abs(Side.Y2 - Side.Y1) + 1;
-    case TSideRule::ByRows:
-        // Its top row is the top run's.
-        return std::abs(Side.Y2 - Side.Y1);
-    }
-    return 0;
-}
-
-void ChangeRecord::AddSide(std::uint64_t Slot, const TSide& Side) {
+void ChangeRecord::AddSide(std::uint64_t Slot, const TSide& Side, QString Name) {
     if (Slot - OpenStart_ < Capacity) {
-        OpenSides_.emplace_back(Side, Slot - OpenStart_);
+        OpenSides_.push_back({Side, std::move(Name), Slot - OpenStart_});
     }
 }
 
@@ -181,8 +166,8 @@ void ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
     Sides_.clear();
     auto Side = OpenSides_.begin();
     const auto SidesUpTo = [&](std::size_t Index, std::size_t First) {
-        for (; Side != OpenSides_.end() && Side->second <= Index; ++Side) {
-            Sides_.push_back({Side->first, static_cast<int>(First)});
+        for (; Side != OpenSides_.end() && Side->First <= Index; ++Side) {
+            Sides_.push_back({Side->Side, std::move(Side->Name), static_cast<int>(First), 0});
         }
     };
     if (Whole && Outside > 0) {
@@ -195,9 +180,14 @@ void ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
         }
         SidesUpTo(Used, Kept);
     } else if (Whole) {
-        for (const auto& [Begun, First] : OpenSides_) {
-            Sides_.push_back({Begun, static_cast<int>(First)});
+        for (OpenSide& Begun : OpenSides_) {
+            Sides_.push_back({Begun.Side, std::move(Begun.Name), static_cast<int>(Begun.First), 0});
         }
+    }
+    // A side's steps run up to the next side's first, the last side's to the change's end.
+    for (std::size_t Side = 0; Side < Sides_.size(); ++Side) {
+        Sides_[Side].End =
+            Side + 1 < Sides_.size() ? Sides_[Side + 1].First : static_cast<int>(Kept);
     }
     OpenSides_.clear();
     Sealed_ = Whole ? Kept : 0;

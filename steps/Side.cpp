@@ -1,0 +1,104 @@
+#include "steps/Side.h"
+
+#include <cstdlib>
+
+TSideRule RuleOf(const TSide& Side) {
+    const int Across = std::abs(Side.X2 - Side.X1);
+    const int Down = std::abs(Side.Y2 - Side.Y1);
+    if (Down == 0) {
+        return TSideRule::Row;
+    }
+    if (Across == 0) {
+        return TSideRule::Column;
+    }
+    return Across > Down ? TSideRule::ByColumns : TSideRule::ByRows;
+}
+
+namespace {
+
+int Direction(int From, int To) { return To > From ? 1 : To < From ? -1 : 0; }
+
+} // namespace
+
+SideRule::SideRule(const TSide& Side) : Rule_(RuleOf(Side)) {
+    const bool Columns = DrivenByColumns();
+    MajorStart_ = Columns ? Side.X1 : Side.Y1;
+    MinorStart_ = Columns ? Side.Y1 : Side.X1;
+    const int MajorEnd = Columns ? Side.X2 : Side.Y2;
+    const int MinorEnd = Columns ? Side.Y2 : Side.X2;
+    Major_ = std::abs(MajorEnd - MajorStart_);
+    Minor_ = std::abs(MinorEnd - MinorStart_);
+    MajorStep_ = Major_ == 0 ? 1 : Direction(MajorStart_, MajorEnd);
+    MinorStep_ = Direction(MinorStart_, MinorEnd);
+    MinorSteps_.resize(static_cast<std::size_t>(Pixels()));
+    Decisions_.resize(static_cast<std::size_t>(Pixels()));
+    int Value = 2 * Minor_ - Major_;
+    int U = 0;
+    for (int K = 0; K < Pixels(); ++K) {
+        MinorSteps_[static_cast<std::size_t>(K)] = U;
+        Decisions_[static_cast<std::size_t>(K)] = Value;
+        if (Value > 0) {
+            ++U;
+            Value += 2 * Minor_ - 2 * Major_;
+        } else {
+            Value += 2 * Minor_;
+        }
+    }
+}
+
+SideRule::Pixel SideRule::FromSteps(int T, int U) const {
+    const int MajorAt = MajorStart_ + MajorStep_ * T;
+    const int MinorAt = MinorStart_ + MinorStep_ * U;
+    return DrivenByColumns() ? Pixel{MajorAt, MinorAt} : Pixel{MinorAt, MajorAt};
+}
+
+SideRule::Pixel SideRule::PixelAt(int K) const {
+    return FromSteps(K, MinorSteps_[static_cast<std::size_t>(K)]);
+}
+
+SideRule::Pixel SideRule::DoubledMidpointAfter(int K) const {
+    // Half a pixel along the minor coordinate from the pixel that keeps it, at the next step.
+    const Pixel Next = FromSteps(K + 1, MinorSteps_[static_cast<std::size_t>(K)]);
+    const int MajorTwice = 2 * (DrivenByColumns() ? Next.X : Next.Y);
+    const int MinorTwice = 2 * (DrivenByColumns() ? Next.Y : Next.X) + MinorStep_;
+    return DrivenByColumns() ? Pixel{MajorTwice, MinorTwice} : Pixel{MinorTwice, MajorTwice};
+}
+
+int SideRule::StepOf(Pixel At) const {
+    return ((DrivenByColumns() ? At.X : At.Y) - MajorStart_) * MajorStep_;
+}
+
+long SideRule::OffsetOf(Pixel At) const {
+    const long T = StepOf(At);
+    // Minor steps towards the last end; on a side whose minor coordinate does not change, any
+    // way off it is away from it.
+    const long U =
+        ((DrivenByColumns() ? At.Y : At.X) - MinorStart_) * (MinorStep_ == 0 ? 1 : MinorStep_);
+    if (Major_ == 0) {
+        return U;
+    }
+    // The segment is at T·d/D minor steps: the pixel is U·D − T·d D-ths of a pixel off.
+    return U * Major_ - T * Minor_;
+}
+
+bool SideRule::Nearest(Pixel At) const {
+    const int T = StepOf(At);
+    if (T < 0 || T > Major_) {
+        return false;
+    }
+    const long Offset = std::labs(OffsetOf(At));
+    return Major_ == 0 ? Offset == 0 : 2 * Offset <= Major_;
+}
+
+std::vector<SideRule::Pixel> SideRule::NearestAt(int T) const {
+    if (Major_ == 0) {
+        return {FromSteps(0, 0)};
+    }
+    // Rounding T·d/D half up; where it is exactly half-way, the one below is as near.
+    const long Twice = 2L * T * Minor_ + Major_;
+    const int Up = static_cast<int>(Twice / (2L * Major_));
+    if (Twice % (2L * Major_) == 0 && Up > 0) {
+        return {FromSteps(T, Up - 1), FromSteps(T, Up)};
+    }
+    return {FromSteps(T, Up)};
+}

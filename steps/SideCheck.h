@@ -1,0 +1,56 @@
+#pragma once
+
+#include "steps/Side.h"
+#include "steps/StepSides.h"
+
+#include <vector>
+
+// The check of a change's sides against their ideal segments: for each side its routine declared,
+// every pixel it sets is one nearest the segment at its column (at its row, for a side driven by
+// rows), either one where the segment passes exactly half-way between two, the distance measured
+// along the other coordinate; every column (row) of the side's extent has such a pixel set by the
+// change, by that side or by another (a corner another side owns counts); and no column (row) has
+// two pixels of the same side. Pixels set before any side was declared are checked by nothing.
+class SideCheck {
+public:
+    explicit SideCheck(const StepSides& Sides);
+
+    enum class Verdict {
+        NoStep,    // not a pixel, or a pixel of no side: nothing to check
+        Right,     // nearest the ideal segment, in a column (row) of its own
+        OffLine,   // not one of the nearest
+        Beyond,    // in a column (row) outside the side's extent
+        Again,     // in a column (row) where the side has a pixel already
+    };
+    struct StepVerdict {
+        Verdict What = Verdict::NoStep;
+        // For a pixel off the line: how far from it, in pixels, and the rule's pixel there.
+        double Distance = 0;
+        SideRule::Pixel RulePixel;
+        // For a pixel again in a column (row): the index of the side's earlier step there.
+        int EarlierStep = -1;
+    };
+    const StepVerdict& Of(int Index) const { return Steps_[static_cast<std::size_t>(Index)]; }
+    // Whether the check faults the step.
+    bool Faults(int Index) const;
+    // The first faulty step after Index, or −1.
+    int NextFaultAfter(int Index) const;
+
+    struct SideVerdict {
+        int Pixels = 0;
+        std::vector<int> OffLine, Beyond, Again; // step indices
+        // The columns (rows, as device rows) of the extent where no nearest pixel is set.
+        std::vector<int> Missing;
+        bool Right() const { return OffLine.empty() && Beyond.empty() && Again.empty() && Missing.empty(); }
+    };
+    const std::vector<SideVerdict>& Sides() const { return Sides_; }
+    // The pixel steps of no side.
+    const std::vector<int>& Unchecked() const { return Unchecked_; }
+    // Whether every declared side is right and every pixel on one.
+    bool AllRight() const;
+
+private:
+    std::vector<StepVerdict> Steps_;
+    std::vector<SideVerdict> Sides_;
+    std::vector<int> Unchecked_;
+};

@@ -1,0 +1,85 @@
+#include "steps/StepSides.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace {
+
+QString NamedByItsEnds(const TSide& Side, QSize Picture) {
+    // In the program's coordinates: Y counts rows upward from the bottom one.
+    const int Bottom = Picture.height() - 1;
+    return QStringLiteral("lado de (%1, %2) a (%3, %4)")
+        .arg(Side.X1)
+        .arg(Bottom - Side.Y1)
+        .arg(Side.X2)
+        .arg(Bottom - Side.Y2);
+}
+
+} // namespace
+
+StepSides::StepSides(const ChangeRecord& Record)
+    : Record_(Record), Pixels_(Record.Sides().size()),
+      Of_(static_cast<std::size_t>(Record.StepCount()), -1),
+      K_(static_cast<std::size_t>(Record.StepCount()), -1),
+      Earlier_(static_cast<std::size_t>(Record.StepCount()), 0) {
+    const auto& Sides = Record.Sides();
+    Rules_.reserve(Sides.size());
+    for (std::size_t Side = 0; Side < Sides.size(); ++Side) {
+        Rules_.emplace_back(Sides[Side].Side);
+        Names_.push_back(Sides[Side].Name.isEmpty()
+                             ? NamedByItsEnds(Sides[Side].Side, Record.PictureSize())
+                             : Sides[Side].Name);
+    }
+    std::unordered_map<std::uint64_t, int> FirstSetAt;
+    std::size_t Side = 0;
+    for (int Index = 0; Index < Record.StepCount(); ++Index) {
+        const ChangeRecord::Step Step = Record.StepAt(Index);
+        if (Step.What != ChangeRecord::Operation::Pixel) {
+            continue;
+        }
+        while (Side < Sides.size() && Sides[Side].End <= Index) {
+            ++Side;
+        }
+        if (Side < Sides.size() && Sides[Side].First <= Index) {
+            Of_[static_cast<std::size_t>(Index)] = static_cast<int>(Side);
+            K_[static_cast<std::size_t>(Index)] = static_cast<int>(Pixels_[Side].size());
+            Pixels_[Side].push_back(Index);
+        }
+        const auto Key = std::uint64_t{static_cast<std::uint32_t>(Step.At.x())} << 32 |
+                         static_cast<std::uint32_t>(Step.At.y());
+        if (const auto [Found, New] = FirstSetAt.try_emplace(Key, Index + 1); !New) {
+            Earlier_[static_cast<std::size_t>(Index)] = Found->second;
+        }
+    }
+}
+
+QString StepSides::NameOf(int Index) const {
+    const int Side = SideIndexOf(Index);
+    return Side < 0 ? QString() : Name(Side);
+}
+
+const ChangeRecord::SideSteps* StepSides::SideOf(int Index) const {
+    const int Side = SideIndexOf(Index);
+    return Side < 0 ? nullptr : &Record_.Sides()[static_cast<std::size_t>(Side)];
+}
+
+std::optional<int> StepSides::DecisionOf(int Index) const {
+    const int Side = SideIndexOf(Index);
+    if (Side < 0 || !Rule(Side).Slanted() || PixelOfSide(Index) >= Rule(Side).Pixels()) {
+        return std::nullopt;
+    }
+    return Rule(Side).DecisionAt(PixelOfSide(Index));
+}
+
+std::optional<QPointF> StepSides::MidpointAfter(int Index) const {
+    const int Side = SideIndexOf(Index);
+    if (Side < 0 || !Rule(Side).Slanted()) {
+        return std::nullopt;
+    }
+    const int K = PixelOfSide(Index);
+    if (K + 1 >= static_cast<int>(PixelSteps(Side).size()) || K + 1 >= Rule(Side).Pixels()) {
+        return std::nullopt;
+    }
+    const SideRule::Pixel Twice = Rule(Side).DoubledMidpointAfter(K);
+    return QPointF(Twice.X / 2.0, Twice.Y / 2.0);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "steps/ChangeRecord.h"
+#include "steps/Side.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The sides of a change's figure as its routine declared them, and which of them each step is
+// on: a side's steps are the pixels set from its declaration up to the next one. With each side's
+// rule (see Side.h) it says, for the pixel steps of a slanted side, the decision value the rule
+// holds at the same pixel of its own and the midpoint it looks at next. What a routine's pixels
+// do is the check's to judge (SideCheck.h); what this explains is the rule's. Worked out once,
+// for every step.
+class StepSides {
+public:
+    explicit StepSides(const ChangeRecord& Record);
+
+    const ChangeRecord& Record() const { return Record_; }
+    // Whether the change declares any side.
+    bool Any() const { return !Record_.Sides().empty(); }
+    // The number of sides, and a side's name: as its routine named it ("base", "lado direito"),
+    // or by its ends in the program's coordinates, "lado de (10, 10) a (35, 40)".
+    int Count() const { return static_cast<int>(Rules_.size()); }
+    QString Name(int Side) const { return Names_[static_cast<std::size_t>(Side)]; }
+    const SideRule& Rule(int Side) const { return Rules_[static_cast<std::size_t>(Side)]; }
+    // The pixel steps of a side, in order.
+    const std::vector<int>& PixelSteps(int Side) const {
+        return Pixels_[static_cast<std::size_t>(Side)];
+    }
+
+    // The side pixel step Index is on, or −1 (a clear, a text, a pixel set before any side was
+    // declared).
+    int SideIndexOf(int Index) const { return Of_[static_cast<std::size_t>(Index)]; }
+    // Its name, "base", "topo", "lado esquerdo", ...; empty for a step of no side.
+    QString NameOf(int Index) const;
+    // The side step Index is on, or null.
+    const ChangeRecord::SideSteps* SideOf(int Index) const;
+    // Which pixel of its side the step is, from 0; −1 for a step of no side.
+    int PixelOfSide(int Index) const { return K_[static_cast<std::size_t>(Index)]; }
+    // On a slanted side, the midpoint rule's decision value at the step's pixel, as the rule
+    // holds it at its own pixel of the same number; none off a slanted side, or past the rule's
+    // last pixel.
+    std::optional<int> DecisionOf(int Index) const;
+    // The midpoint the rule looks at after the step's pixel to choose the side's next one, in
+    // picture pixels (pixel centres at whole numbers); none where the side has no next pixel.
+    std::optional<QPointF> MidpointAfter(int Index) const;
+    // The number (from 1) of the first earlier step of the change that set the same pixel as
+    // pixel step Index; 0 when there is none.
+    int EarlierStepAt(int Index) const { return Earlier_[static_cast<std::size_t>(Index)]; }
+
+private:
+    const ChangeRecord& Record_;
+    std::vector<SideRule> Rules_;
+    std::vector<QString> Names_;
+    std::vector<std::vector<int>> Pixels_;
+    std::vector<int> Of_;
+    std::vector<int> K_;
+    std::vector<int> Earlier_;
+};

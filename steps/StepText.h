@@ -1,0 +1,60 @@
+#pragma once
+
+#include "steps/ChangeRecord.h"
+#include "steps/SideCheck.h"
+#include "steps/StepSides.h"
+
+#include <QPoint>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// What the person reads about the picture's pixels and the steps of its last change, in the
+// program's coordinates (Y counted upward from the bottom row) beside the device's (column and
+// row, counted downward).
+
+// The colours of the palette a figure's routine draws with by their names, any other as #RRGGBB.
+QString ColourName(QRgb Colour);
+
+// "X 160  Y 109   coluna 160, linha 370   branco".
+QString DescribePixel(QPoint Pixel, int PictureHeight, QRgb Colour);
+
+// "Passo 12 de 44: X 21  Y 14 ..."; step 0 is the picture before the change.
+QString DescribeStep(const ChangeRecord& Record, int Position, QSize Picture);
+
+// Why step Position (from 1) set its pixel, a line each: the side it is on, and whether an
+// earlier step of the change set that pixel already, "lado esquerdo (já no passo 1)"; on a
+// slanted side, the midpoint rule's value and what it decides, "p = 6 > 0: o seguinte sobe uma
+// linha", in the side's direction (a row up or down, a column on or back). Empty for a step of
+// no side.
+QString ExplainStep(const StepSides& Sides, int Position);
+
+// What the check says of step Position, where it faults it: "fora da linha ideal: a 0,8 pixel;
+// a regra punha X 35, Y 31"; where the change declares sides and the step's pixel is on none,
+// that it is not checked. Empty otherwise.
+QString CheckStep(const StepSides& Sides, const SideCheck& Check, int Position);
+
+// The readout of a replay at step Position: the step, why (see ExplainStep), what the check
+// says of it, how the replay goes and its keys, a line each.
+QString DescribeReplayStep(const StepSides& Sides, const SideCheck& Check, int Position,
+                           bool Paused, double StepsPerSecond);
+
+// How the replay goes: "em pausa · 10 passos por segundo", or the pace alone while it runs.
+QString DescribeReplay(bool Paused, double StepsPerSecond);
+
+// The replay's keys, in a line; with the key to the next faulty step where the check faults any.
+QString ReplayKeys(bool WithFaults = false);
+
+// The steps as tab-separated lines under a header, one step a line, for a spreadsheet: with
+// each step's side, its decision value and whether the check finds it right ("sim", "não"),
+// where it has them.
+QString StepsTable(const ChangeRecord& Record, QSize Picture);
+
+// The check of the change's sides, a line a side: "base: certa (51 pixels)", "lado direito: 2
+// pixels fora da linha ideal (passos 57 e 61); falta a linha Y 33"; then the pixels of no side.
+QString CheckReport(const StepSides& Sides, const SideCheck& Check);
+
+// A line for each faulty side, its first fault in full: "lado direito: passo 57 (X 35, Y 31) a
+// 0,8 pixel da linha ideal"; and one for the pixels of no side, which are faults here.
+QStringList FaultLines(const StepSides& Sides, const SideCheck& Check);
