@@ -24,8 +24,8 @@ void TForm1::DesenhaParalelogramo(int X1, int Y1, int X2, int Y2, int X3) {
 // additions and comparisons only. The longer extent drives; a decision value of exactly 0 keeps
 // the minor coordinate. A row-driven side stops one row below the top, which the top run owns.
 void TForm1::LadoInclinado(std::uint16_t X, std::uint16_t Linha, std::uint16_t XFim,
-                           std::uint16_t LinhaTopo, std::uint16_t Dx, std::uint16_t Dy,
-                           TColor Cor, const char* Nome) {
+                           std::uint16_t LinhaTopo, std::uint16_t Dx, std::uint16_t Dy, TColor Cor,
+                           const char* Nome) {
     TCanvas* Tela = Image1->Canvas;
     // Its ideal segment runs to the top corner, even where the top run owns that pixel.
     Tela->BeginSide({X, Linha, XFim, LinhaTopo}, Nome);

@@ -17,3 +17,5 @@ CheckSummary Summarise(const ChangeRecord& Record) {
     }
     return Summary;
 }
+
+std::uint64_t ChangeSerial(const ChangeRecord& Record) { return Record.Serial(); }

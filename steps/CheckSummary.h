@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,3 +14,6 @@ struct CheckSummary {
     std::vector<std::string> Faults;
 };
 CheckSummary Summarise(const ChangeRecord& Record);
+
+// Which change the record holds: each one recorded has another number.
+std::uint64_t ChangeSerial(const ChangeRecord& Record);

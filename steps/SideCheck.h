@@ -16,11 +16,11 @@ public:
     explicit SideCheck(const StepSides& Sides);
 
     enum class Verdict {
-        NoStep,    // not a pixel, or a pixel of no side: nothing to check
-        Right,     // nearest the ideal segment, in a column (row) of its own
-        OffLine,   // not one of the nearest
-        Beyond,    // in a column (row) outside the side's extent
-        Again,     // in a column (row) where the side has a pixel already
+        NoStep,  // not a pixel, or a pixel of no side: nothing to check
+        Right,   // nearest the ideal segment, in a column (row) of its own
+        OffLine, // not one of the nearest
+        Beyond,  // in a column (row) outside the side's extent
+        Again,   // in a column (row) where the side has a pixel already
     };
     struct StepVerdict {
         Verdict What = Verdict::NoStep;
@@ -41,7 +41,9 @@ public:
         std::vector<int> OffLine, Beyond, Again; // step indices
         // The columns (rows, as device rows) of the extent where no nearest pixel is set.
         std::vector<int> Missing;
-        bool Right() const { return OffLine.empty() && Beyond.empty() && Again.empty() && Missing.empty(); }
+        bool Right() const {
+            return OffLine.empty() && Beyond.empty() && Again.empty() && Missing.empty();
+        }
     };
     const std::vector<SideVerdict>& Sides() const { return Sides_; }
     // The pixel steps of no side.

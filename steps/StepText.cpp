@@ -52,9 +52,12 @@ QString Count(int Pixels) {
     return Pixels == 1 ? QStringLiteral("1 pixel") : QStringLiteral("%1 pixels").arg(Pixels);
 }
 
-// A distance in pixels, to a tenth, with a decimal comma: "0,8 pixel", "2,5 pixels".
+// A distance in pixels, to a tenth, with a decimal comma: "0,8 pixel", "2,5 pixels"; to a
+// hundredth where a tenth would read as half a pixel, which is never off the line.
 QString Pixels(double Distance) {
-    const QString Number = QString::number(Distance, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+    const bool Half = QString::number(Distance, 'f', 1) == QLatin1String("0.5");
+    const QString Number =
+        QString::number(Distance, 'f', Half ? 2 : 1).replace(QLatin1Char('.'), QLatin1Char(','));
     return Number + (Distance < 2 ? QStringLiteral(" pixel") : QStringLiteral(" pixels"));
 }
 
@@ -71,8 +74,9 @@ QString StepList(const std::vector<int>& Indices) {
                QStringLiteral(" e mais %1").arg(Indices.size() - Shown);
     }
     const QString Last = Numbers.takeLast();
-    return Word + (Numbers.isEmpty() ? Last
-                                     : Numbers.join(QStringLiteral(", ")) + QStringLiteral(" e ") + Last);
+    return Word + (Numbers.isEmpty()
+                       ? Last
+                       : Numbers.join(QStringLiteral(", ")) + QStringLiteral(" e ") + Last);
 }
 
 // A column as the person names it, "a coluna X 35", or a device row, "a linha Y 33".
@@ -244,17 +248,16 @@ QString DescribeReplay(bool Paused, double StepsPerSecond) {
 }
 
 QString ReplayKeys(bool WithFaults) {
-    return WithFaults
-               ? QStringLiteral(
-                     "Espaço: pausa · ← →: um passo · + −: ritmo · F: falha seguinte · Esc: termina")
-               : QStringLiteral("Espaço: pausa · ← →: um passo · + −: ritmo · Esc: termina");
+    return WithFaults ? QStringLiteral("Espaço: pausa · ← →: um passo · + −: ritmo · F: falha "
+                                       "seguinte · Esc: termina")
+                      : QStringLiteral("Espaço: pausa · ← →: um passo · + −: ritmo · Esc: termina");
 }
 
 QString StepsTable(const ChangeRecord& Record, QSize Picture) {
     const StepSides Sides(Record);
     const SideCheck Check(Sides);
-    QString Table = QStringLiteral(
-        "passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n");
+    QString Table =
+        QStringLiteral("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n");
     for (int Index = 0; Index < Record.StepCount(); ++Index) {
         const ChangeRecord::Step Step = Record.StepAt(Index);
         const std::optional<int> Decision = Sides.DecisionOf(Index);
@@ -268,10 +271,9 @@ QString StepsTable(const ChangeRecord& Record, QSize Picture) {
                              ColourName(Step.Colour),
                              Sides.NameOf(Index),
                              Decision ? QString::number(*Decision) : QString(),
-                             Verdict == SideCheck::Verdict::NoStep ? QString()
-                             : Verdict == SideCheck::Verdict::Right
-                                 ? QStringLiteral("sim")
-                                 : QStringLiteral("não")}
+                             Verdict == SideCheck::Verdict::NoStep  ? QString()
+                             : Verdict == SideCheck::Verdict::Right ? QStringLiteral("sim")
+                                                                    : QStringLiteral("não")}
                      .join(QLatin1Char('\t'));
         Table += QLatin1Char('\n');
     }
@@ -357,16 +359,16 @@ QStringList FaultLines(const StepSides& Sides, const SideCheck& Check) {
                             Record.PictureSize());
         } else {
             const SideCheck::StepVerdict& Step = Check.Of(First);
-            Fault = Place(First) +
-                    (Step.What == SideCheck::Verdict::OffLine
-                         ? QStringLiteral(" a %1 da linha ideal").arg(Pixels(Step.Distance))
-                     : Step.What == SideCheck::Verdict::Beyond
-                         ? QStringLiteral(" além das pontas do lado")
-                         : QStringLiteral(" %1 que já tinha o passo %2")
-                               .arg(Sides.Rule(Side).DrivenByColumns()
-                                        ? QStringLiteral("numa coluna")
-                                        : QStringLiteral("numa linha"))
-                               .arg(Step.EarlierStep + 1));
+            Fault =
+                Place(First) +
+                (Step.What == SideCheck::Verdict::OffLine
+                     ? QStringLiteral(" a %1 da linha ideal").arg(Pixels(Step.Distance))
+                 : Step.What == SideCheck::Verdict::Beyond
+                     ? QStringLiteral(" além das pontas do lado")
+                     : QStringLiteral(" %1 que já tinha o passo %2")
+                           .arg(Sides.Rule(Side).DrivenByColumns() ? QStringLiteral("numa coluna")
+                                                                   : QStringLiteral("numa linha"))
+                           .arg(Step.EarlierStep + 1));
         }
         Lines << Sides.Name(Side) + QStringLiteral(": ") + Fault + More(Faults);
     }

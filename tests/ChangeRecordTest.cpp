@@ -5,8 +5,8 @@
 #include "steps/ChangeRecord.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
-#include "view/Replay.h"
 #include "steps/StepText.h"
+#include "view/Replay.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,5 +1,6 @@
 #include "support/Gestures.h"
 #include "support/PictureCheck.h"
+#include "support/ShippedFigures.h"
 #include "support/ShownWindow.h"
 #include "window/Form1.h"
 
@@ -18,13 +19,14 @@ struct Figure {
     const char* Name;
     Routine Draw;
     int Row;
+    int Index;
 };
 
 const Figure Figures[] = {
-    {"Triangulo", [](TForm1& F) { F.DesenhaTriangulo(10, 20, 100, 200); }, 130},
-    {"Losango", [](TForm1& F) { F.DesenhaLosango(10, 20, 100, 200); }, 150},
-    {"Trapézio", [](TForm1& F) { F.DesenhaTrapezio(10, 20, 100, 200, 60); }, 190},
-    {"Divisa", [](TForm1& F) { F.DesenhaDivisa(10, 20, 100, 200, 50); }, 210},
+    {"Triangulo", [](TForm1& F) { F.DesenhaTriangulo(10, 20, 100, 200); }, 130, 1},
+    {"Losango", [](TForm1& F) { F.DesenhaLosango(10, 20, 100, 200); }, 150, 2},
+    {"Trapézio", [](TForm1& F) { F.DesenhaTrapezio(10, 20, 100, 200, 60); }, 190, 4},
+    {"Divisa", [](TForm1& F) { F.DesenhaDivisa(10, 20, 100, 200, 50); }, 210, 5},
 };
 
 // The notice written alone at (230, Row) on a white picture, as every pixel should then be.
@@ -82,6 +84,7 @@ void NoticeTest::each_notice_is_written_on_its_row_data() {
 void NoticeTest::each_notice_is_written_on_its_row() {
     QFETCH(int, figure);
     const Figure& F = Figures[figure];
+    SKIP_UNLESS_SHIPPED(F.Index);
     F.Draw(*Form);
     const ExpectedPicture Expected = NoticeAlone(F.Row);
     QVERIFY(!Expected.empty());
@@ -90,6 +93,9 @@ void NoticeTest::each_notice_is_written_on_its_row() {
 }
 
 void NoticeTest::notices_accumulate_under_desenha_por_cima() {
+    for (const Figure& F : Figures) {
+        SKIP_UNLESS_SHIPPED(F.Index);
+    }
     QVERIFY(Form->RadioButton1->GetChecked());
     Form->DesenhaRectangulo(0, 0, 639, 479);
     ExpectedPicture Expected = LargestRectangle();
@@ -106,6 +112,8 @@ void NoticeTest::notices_accumulate_under_desenha_por_cima() {
 }
 
 void NoticeTest::only_the_latest_shows_under_apaga_imagem() {
+    SKIP_UNLESS_SHIPPED(Figures[0].Index);
+    SKIP_UNLESS_SHIPPED(Figures[3].Index);
     ClickOption(Form->RadioButton2);
     QVERIFY(Form->RadioButton2->GetChecked());
     Form->DesenhaRectangulo(10, 20, 100, 200);

@@ -3,6 +3,7 @@
 // picture; it never changes it.
 #include "support/CommandOracle.h"
 #include "support/Gestures.h"
+#include "support/ShippedFigures.h"
 #include "support/ShownWindow.h"
 #include "support/ViewCheck.h"
 
@@ -325,6 +326,7 @@ void ReplayTest::a_clear_replays_before_the_figure() {
 }
 
 void ReplayTest::a_notice_replays_and_copies_as_one_text_step() {
+    SKIP_UNLESS_SHIPPED(1);
     Draw(0, {"0", "0", "1", "1", "50"});
     const QImage Before = Form->Image1->Canvas->Bitmap().copy();
     Draw(1, {"0", "0", "10", "10", "50"}); // the triangle: a notice
@@ -343,28 +345,28 @@ void ReplayTest::a_notice_replays_and_copies_as_one_text_step() {
     ShowsExactly(Before);
 
     Choose("Copiar os passos");
-    QCOMPARE(
-        QGuiApplication::clipboard()->text().toUtf8(),
-        QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\tlado\tdecis\xc3\xa3o\tconfere\n"
-                   "1\ttexto\t230\t349\t230\t130\tpreto\t\t\t\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(),
+             QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\tlado\tdecis\xc3"
+                        "\xa3o\tconfere\n"
+                        "1\ttexto\t230\t349\t230\t130\tpreto\t\t\t\n"));
 }
 
 void ReplayTest::the_rectangle_s_steps_copy_as_its_ten_calls() {
     Draw(0, {"0", "0", "1", "1", "50"});
     Choose("Copiar os passos");
-    QCOMPARE(
-        QGuiApplication::clipboard()->text().toUtf8(),
-        QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\tlado\tdecis\xc3\xa3o\tconfere\n"
-                   "1\tpixel\t0\t0\t0\t479\tvermelho\tbase\t\tsim\n"
-                   "2\tpixel\t1\t0\t1\t479\tvermelho\tbase\t\tsim\n"
-                   "3\tpixel\t0\t1\t0\t478\tvermelho\ttopo\t\tsim\n"
-                   "4\tpixel\t1\t1\t1\t478\tvermelho\ttopo\t\tsim\n"
-                   "5\tpixel\t0\t1\t0\t478\tvermelho\tlado esquerdo\t\tsim\n"
-                   "6\tpixel\t0\t0\t0\t479\tvermelho\tlado esquerdo\t\tsim\n"
-                   "7\tpixel\t1\t1\t1\t478\tvermelho\tlado direito\t\tsim\n"
-                   "8\tpixel\t1\t0\t1\t479\tvermelho\tlado direito\t\tsim\n"
-                   "9\tpixel\t0\t0\t0\t479\tpreto\tponto 1\t\tsim\n"
-                   "10\tpixel\t1\t1\t1\t478\tpreto\tponto 2\t\tsim\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(),
+             QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\tlado\tdecis\xc3"
+                        "\xa3o\tconfere\n"
+                        "1\tpixel\t0\t0\t0\t479\tvermelho\tbase\t\tsim\n"
+                        "2\tpixel\t1\t0\t1\t479\tvermelho\tbase\t\tsim\n"
+                        "3\tpixel\t0\t1\t0\t478\tvermelho\ttopo\t\tsim\n"
+                        "4\tpixel\t1\t1\t1\t478\tvermelho\ttopo\t\tsim\n"
+                        "5\tpixel\t0\t1\t0\t478\tvermelho\tlado esquerdo\t\tsim\n"
+                        "6\tpixel\t0\t0\t0\t479\tvermelho\tlado esquerdo\t\tsim\n"
+                        "7\tpixel\t1\t1\t1\t478\tvermelho\tlado direito\t\tsim\n"
+                        "8\tpixel\t1\t0\t1\t479\tvermelho\tlado direito\t\tsim\n"
+                        "9\tpixel\t0\t0\t0\t479\tpreto\tponto 1\t\tsim\n"
+                        "10\tpixel\t1\t1\t1\t478\tpreto\tponto 2\t\tsim\n"));
 }
 
 void ReplayTest::a_change_that_changes_nothing_keeps_the_record() {
@@ -676,7 +678,8 @@ void ReplayTest::a_change_after_the_record_went_round_replays_and_copies() {
     ShowsExactly(Before);
     QImage Expected = Before;
     const Pixels Calls = WorkedParallelogram();
-    QString Table = QStringLiteral("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n");
+    QString Table =
+        QStringLiteral("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n");
     for (std::size_t K = 0; K < Calls.size(); ++K) {
         Press(Qt::Key_Right);
         Expected.setPixel(Calls[K], 0xFF0000FF);
@@ -707,6 +710,7 @@ void ReplayTest::a_notice_over_a_figure_gives_back_what_it_covered_data() {
 // Under the notice's text lie a red run and black corners: taking the notice back gives them
 // back, pixel for pixel.
 void ReplayTest::a_notice_over_a_figure_gives_back_what_it_covered() {
+    SKIP_UNLESS_SHIPPED(1);
     QFETCH(bool, clear);
     QFETCH(int, steps);
     Draw(0, {"200", "340", "260", "346", "50"}); // its top and bottom runs cross the text

@@ -36,8 +36,8 @@ void IdealLines::PaintAll(QPainter& Painter, const ViewGeometry& Geometry,
     Paint(Painter, Geometry, Sides);
 }
 
-void IdealLines::PaintStep(QPainter& Painter, const ViewGeometry& Geometry,
-                           const StepSides& Sides, int Index) {
+void IdealLines::PaintStep(QPainter& Painter, const ViewGeometry& Geometry, const StepSides& Sides,
+                           int Index) {
     const ChangeRecord::SideSteps* Side = Index >= 0 ? Sides.SideOf(Index) : nullptr;
     if (!Side) {
         return;

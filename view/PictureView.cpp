@@ -2,10 +2,10 @@
 
 #include "platform/Canvas.h"
 #include "platform/FixedDialog.h"
-#include "steps/ChangeRecord.h"
 #include "platform/WindowSystem.h"
-#include "view/Replay.h"
+#include "steps/ChangeRecord.h"
 #include "steps/StepText.h"
+#include "view/Replay.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,8 +25,8 @@ PictureView::PictureView(QWidget* Parent)
       Menu_(this, {[this] { ZoomBy(1, Geometry().Centre()); },
                    [this] { ZoomBy(-1, Geometry().Centre()); }, [this] { ZoomToRealSize(); },
                    [this](bool On) { SetGridOn(On); }, [this](bool On) { SetLinesOn(On); },
-                   [this] { CheckSides(); }, [this] { CopyView(); }, [this] { CopyPicture(); }, [this] { StartReplay(); },
-                   [this] { CopySteps(); }}),
+                   [this] { CheckSides(); }, [this] { CopyView(); }, [this] { CopyPicture(); },
+                   [this] { StartReplay(); }, [this] { CopySteps(); }}),
       Player_(
           this, [this] { ReplayMoved(); }, [this] { ReplayEnded(); }) {
     // The picture covers the whole control: nothing underneath needs painting first.
@@ -155,10 +155,9 @@ void PictureView::CheckSides() {
     }
     EndReplay();
     const StepSides Sides(*Canvas_->LastChange());
-    auto Box = std::make_unique<QMessageBox>(QMessageBox::Information,
-                                             QStringLiteral("Conferir os lados"),
-                                             CheckReport(Sides, SideCheck(Sides)), QMessageBox::Ok,
-                                             window());
+    auto Box = std::make_unique<QMessageBox>(
+        QMessageBox::Information, QStringLiteral("Conferir os lados"),
+        CheckReport(Sides, SideCheck(Sides)), QMessageBox::Ok, window());
     Box->setTextFormat(Qt::PlainText);
     KeepAsFixedDialog(Box.get());
     RunModal(std::move(Box));

@@ -18,8 +18,8 @@ constexpr int ShortestTick = 16;
 
 PictureReplay::PictureReplay(const TCanvas& Canvas)
     : Canvas_(Canvas), Record_(*Canvas.LastChange()), Serial_(Record_.Serial()),
-      Steps_(Record_.StepCount()), Sides_(Record_), Check_(Sides_), Picture_(Canvas.Bitmap().copy()),
-      Position_(Steps_) {
+      Steps_(Record_.StepCount()), Sides_(Record_), Check_(Sides_),
+      Picture_(Canvas.Bitmap().copy()), Position_(Steps_) {
     const Pace Starting = StartingPace(Steps_);
     PaceSteps_ = Starting.Steps;
     PaceMilliseconds_ = Starting.Milliseconds;

@@ -1,0 +1,106 @@
+#include "app/PointSets.h"
+#include "steps/CheckSummary.h"
+#include "window/Form1.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+// figuras-conferir: draws each of the six figures, without a window on the screen, with every
+// point set of its table, checks each drawing's sides against their ideal segments, and says
+// what it found: a line for each faulty side, then a line a figure. It ends with 0 when no figure
+// has a fault, 1 otherwise.
+
+namespace {
+
+void Draw(TForm1& Form, int Figure, const PointSet& P) {
+    switch (Figure) {
+    case 0:
+        Form.DesenhaRectangulo(P[0], P[1], P[2], P[3]);
+        break;
+    case 1:
+        Form.DesenhaTriangulo(P[0], P[1], P[2], P[3]);
+        break;
+    case 2:
+        Form.DesenhaLosango(P[0], P[1], P[2], P[3]);
+        break;
+    case 3:
+        Form.DesenhaParalelogramo(P[0], P[1], P[2], P[3], P[4]);
+        break;
+    case 4:
+        Form.DesenhaTrapezio(P[0], P[1], P[2], P[3], P[4]);
+        break;
+    case 5:
+        Form.DesenhaDivisa(P[0], P[1], P[2], P[3], P[4]);
+        break;
+    }
+}
+
+// The faults of one drawing, a line each; none when it is right.
+std::vector<std::string> FaultsOf(TForm1& Form, int Figure, const PointSet& Points,
+                                  bool& SetsPixels) {
+    // Each drawing on a white picture, as its own event, so that it is the picture's last change.
+    CallEventHandler([&Form](TObject*) { Form.LimpaImagem(); }, nullptr);
+    std::string Error;
+    Application->OnException = [&Error](TObject*, const Exception& E) { Error = E.Message; };
+    TCanvas* Canvas = Form.Image1->Canvas;
+    const std::uint64_t Before = Canvas->PixelCalls();
+    const std::uint64_t Cleared = Canvas->LastChange() ? ChangeSerial(*Canvas->LastChange()) : 0;
+    CallEventHandler([&](TObject*) { Draw(Form, Figure, Points); }, nullptr);
+    Application->OnException = nullptr;
+    if (!Error.empty()) {
+        SetsPixels = true;
+        return {"erro: " + Error};
+    }
+    const ChangeRecord* Record = Canvas->LastChange();
+    if (!Record) {
+        // More steps than a change keeps.
+        SetsPixels = true;
+        return {"mais passos do que se podem conferir"};
+    }
+    if (ChangeSerial(*Record) == Cleared) {
+        // Nothing changed: a routine that draws nothing, or sets only pixels outside the picture.
+        if (Canvas->PixelCalls() == Before) {
+            return {};
+        }
+        SetsPixels = true;
+        return {"nenhum pixel dentro da imagem"};
+    }
+    const CheckSummary Summary = Summarise(*Record);
+    SetsPixels = SetsPixels || Summary.SetsPixels;
+    return Summary.Faults;
+}
+
+} // namespace
+
+int main() {
+    // No window is shown, and none needs a screen.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    Application->Initialize();
+    TForm1* Form = nullptr;
+    Application->CreateForm(Form);
+    bool AnyFault = false;
+    for (int Figure = 0; Figure < FigureCount; ++Figure) {
+        const std::vector<PointSet> Sets = PointSetsFor(Figure);
+        const std::string Name = FigureName(Figure);
+        int Faulty = 0;
+        bool SetsPixels = false;
+        for (const PointSet& Points : Sets) {
+            const std::vector<std::string> Faults = FaultsOf(*Form, Figure, Points, SetsPixels);
+            for (const std::string& Fault : Faults) {
+                std::cout << Name << ' ' << Describe(Figure, Points) << ": " << Fault << '\n';
+            }
+            Faulty += Faults.empty() ? 0 : 1;
+        }
+        if (!SetsPixels) {
+            std::cout << Name << ": não implementado\n";
+        } else if (Faulty > 0) {
+            std::cout << Name << ": " << Faulty << " de " << Sets.size() << " casos com falhas\n";
+            AnyFault = true;
+        } else {
+            std::cout << Name << ": certo em " << Sets.size() << " casos\n";
+        }
+    }
+    return AnyFault ? 1 : 0;
+}
