@@ -1,0 +1,223 @@
+// What a class reads of a side's midpoint rule, held against the textbook rule worked here apart
+// from steps/: for every side up to 40 by 40, in every direction and from either end, the
+// decision values in the copied table, the words of the readout, the midpoint the rule looks at
+// next, the rule's own pixels and the check.
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "steps/ChangeRecord.h"
+#include "steps/Side.h"
+#include "steps/SideCheck.h"
+#include "steps/StepSides.h"
+#include "steps/StepText.h"
+
+#include <QPointF>
+#include <QStringList>
+#include <QTest>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// One event of the program, as a handler runs it: the record seals it as the last change.
+void Event(const std::function<void()>& Body) {
+    CallEventHandler([&Body](TObject*) { Body(); }, nullptr);
+}
+
+// A bare canvas that records, with its first event behind it: no window to redraw.
+std::unique_ptr<TCanvas> RecordingCanvas() {
+    auto Canvas = std::make_unique<TCanvas>(640, 480);
+    Canvas->RecordChanges();
+    Event([] {});
+    return Canvas;
+}
+
+// The textbook midpoint line from one end to the other, in device columns and rows: worked in
+// the first octant along the longer extent (along the rows where both are equal), then turned
+// to the side's own direction.
+struct TextbookLine {
+    bool ByRows = false;
+    std::vector<QPoint> Pixels;
+    std::vector<int> Decisions;
+    // After each pixel but the last, half-way between the two that can come next.
+    std::vector<QPointF> Midpoints;
+};
+
+TextbookLine Textbook(QPoint From, QPoint To) {
+    const int Sx = To.x() < From.x() ? -1 : 1;
+    const int Sy = To.y() < From.y() ? -1 : 1;
+    int Dx = std::abs(To.x() - From.x());
+    int Dy = std::abs(To.y() - From.y());
+    TextbookLine Line;
+    Line.ByRows = Dy >= Dx;
+    if (Line.ByRows) {
+        std::swap(Dx, Dy);
+    }
+    const auto Place = [&](int Along, int Across) {
+        return Line.ByRows ? From + QPoint(Sx * Across, Sy * Along)
+                           : From + QPoint(Sx * Along, Sy * Across);
+    };
+    int P = 2 * Dy - Dx;
+    for (int X = 0, Y = 0; X <= Dx; ++X) {
+        Line.Pixels.push_back(Place(X, Y));
+        Line.Decisions.push_back(P);
+        if (X < Dx) {
+            Line.Midpoints.push_back(QPointF(Place(X + 1, Y) + Place(X + 1, Y + 1)) / 2);
+        }
+        if (P > 0) {
+            ++Y;
+            P += 2 * Dy - 2 * Dx;
+        } else {
+            P += 2 * Dy;
+        }
+    }
+    return Line;
+}
+
+// What the value P decides for the next pixel, in the words of the readout.
+QString Decides(const TextbookLine& Line, QPoint From, QPoint To, int P) {
+    if (P <= 0) {
+        return Line.ByRows ? QStringLiteral("fica na coluna") : QStringLiteral("fica na linha");
+    }
+    if (Line.ByRows) {
+        return To.x() > From.x() ? QStringLiteral("avança uma coluna")
+                                 : QStringLiteral("recua uma coluna");
+    }
+    // Rows count downward: fewer rows is up the screen.
+    return To.y() < From.y() ? QStringLiteral("sobe uma linha") : QStringLiteral("desce uma linha");
+}
+
+QString Shown(const std::optional<QPointF>& Midpoint) {
+    return Midpoint ? QStringLiteral("ponto médio (%1, %2)").arg(Midpoint->x()).arg(Midpoint->y())
+                    : QStringLiteral("sem ponto médio");
+}
+
+} // namespace
+
+class SideRuleTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void every_side_reads_as_the_textbook_rule_data();
+    void every_side_reads_as_the_textbook_rule();
+    void a_side_without_a_name_is_named_by_its_ends();
+};
+
+void SideRuleTest::every_side_reads_as_the_textbook_rule_data() {
+    QTest::addColumn<int>("towardsX");
+    QTest::addColumn<int>("towardsY");
+    QTest::addColumn<bool>("inward");
+    for (const bool Inward : {false, true}) {
+        for (const int Sx : {1, -1}) {
+            for (const int Sy : {1, -1}) {
+                QTest::addRow("far end %s and %s, drawn %s", Sx > 0 ? "right" : "left",
+                              Sy > 0 ? "below" : "above",
+                              Inward ? "towards (100, 100)" : "from (100, 100)")
+                    << Sx << Sy << Inward;
+            }
+        }
+    }
+}
+
+// Each side is drawn as the textbook rule draws it, so the check must find every pixel right and
+// the readout must say, pixel by pixel, what the textbook rule does next.
+void SideRuleTest::every_side_reads_as_the_textbook_rule() {
+    QFETCH(int, towardsX);
+    QFETCH(int, towardsY);
+    QFETCH(bool, inward);
+    const auto Canvas = RecordingCanvas();
+    const int Bottom = Canvas->Height() - 1;
+    const QPoint Centre(100, 100);
+    for (int Dx = 0; Dx <= 40; ++Dx) {
+        for (int Dy = Dx == 0 ? 1 : 0; Dy <= 40; ++Dy) {
+            const QPoint Far = Centre + QPoint(towardsX * Dx, towardsY * Dy);
+            const QPoint From = inward ? Far : Centre;
+            const QPoint To = inward ? Centre : Far;
+            const TextbookLine Line = Textbook(From, To);
+            // The name tells a failure's side.
+            const QString Name = QStringLiteral("de (%1, %2) a (%3, %4)")
+                                     .arg(From.x())
+                                     .arg(From.y())
+                                     .arg(To.x())
+                                     .arg(To.y());
+            Event([&] {
+                Canvas->BeginSide({From.x(), From.y(), To.x(), To.y()}, Name.toStdString());
+                for (const QPoint& Pixel : Line.Pixels) {
+                    Canvas->SetPixel(Pixel.x(), Pixel.y(), clBlack);
+                }
+            });
+            const ChangeRecord& Record = *Canvas->LastChange();
+            const int Pixels = static_cast<int>(Line.Pixels.size());
+            QCOMPARE(Record.StepCount(), Pixels);
+            const StepSides Sides(Record);
+            const SideRule& Rule = Sides.Rule(0);
+            QCOMPARE(Rule.Pixels(), Pixels);
+            // A run along a row or a column has nothing to decide.
+            const bool Slanted = Dx > 0 && Dy > 0;
+            const QStringList Table = StepsTable(Record, Canvas->Bitmap().size()).split('\n');
+            for (int K = 0; K < Pixels; ++K) {
+                const QPoint At = Line.Pixels[static_cast<std::size_t>(K)];
+                const int P = Line.Decisions[static_cast<std::size_t>(K)];
+                const SideRule::Pixel RuleAt = Rule.PixelAt(K);
+                // The step's row of the table, its readout, the midpoint and the rule's pixel in
+                // one text: a failure shows them all, under the side's name.
+                const QString Is =
+                    QStringList{Table[K + 1], ExplainStep(Sides, K + 1),
+                                Shown(Sides.MidpointAfter(K)),
+                                QStringLiteral("regra (%1, %2)").arg(RuleAt.X).arg(RuleAt.Y)}
+                        .join('\n');
+                const QString Row = QStringList{QString::number(K + 1),
+                                                QStringLiteral("pixel"),
+                                                QString::number(At.x()),
+                                                QString::number(Bottom - At.y()),
+                                                QString::number(At.x()),
+                                                QString::number(At.y()),
+                                                QStringLiteral("preto"),
+                                                Name,
+                                                Slanted ? QString::number(P) : QString(),
+                                                QStringLiteral("sim")}
+                                        .join('\t');
+                const QString Explained =
+                    Slanted ? Name + QStringLiteral("\np = %1 %2 0: o seguinte %3")
+                                         .arg(P)
+                                         .arg(P > 0 ? QStringLiteral(">") : QStringLiteral("≤"),
+                                              Decides(Line, From, To, P))
+                            : Name;
+                const std::optional<QPointF> Midpoint =
+                    Slanted && K + 1 < Pixels
+                        ? std::optional(Line.Midpoints[static_cast<std::size_t>(K)])
+                        : std::nullopt;
+                const QString Should =
+                    QStringList{Row, Explained, Shown(Midpoint),
+                                QStringLiteral("regra (%1, %2)").arg(At.x()).arg(At.y())}
+                        .join('\n');
+                QCOMPARE(Is, Should);
+            }
+            QVERIFY2(SideCheck(Sides).AllRight(), qPrintable(Name));
+        }
+    }
+}
+
+// A side its routine left unnamed is named by its ends as the person types them, Y counted
+// upward from the bottom row, on every step of it.
+void SideRuleTest::a_side_without_a_name_is_named_by_its_ends() {
+    const auto Canvas = RecordingCanvas();
+    const TextbookLine Line = Textbook({10, 469}, {35, 439});
+    Event([&] {
+        Canvas->BeginSide({10, 469, 35, 439});
+        for (const QPoint& Pixel : Line.Pixels) {
+            Canvas->SetPixel(Pixel.x(), Pixel.y(), clRed);
+        }
+    });
+    const StepSides Sides(*Canvas->LastChange());
+    const QString Name = QStringLiteral("lado de (10, 10) a (35, 40)");
+    QCOMPARE(Sides.NameOf(0), Name);
+    QCOMPARE(Sides.NameOf(static_cast<int>(Line.Pixels.size()) - 1), Name);
+}
+
+QTEST_MAIN(SideRuleTest)
+#include "SideRuleTest.moc"
