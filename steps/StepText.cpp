@@ -52,12 +52,16 @@ QString Count(int Pixels) {
     return Pixels == 1 ? QStringLiteral("1 pixel") : QStringLiteral("%1 pixels").arg(Pixels);
 }
 
-// A distance in pixels, to a tenth, with a decimal comma: "0,8 pixel", "2,5 pixels"; to a
-// hundredth where a tenth would read as half a pixel, which is never off the line.
+// A distance in pixels, to a tenth, with a decimal comma: "0,8 pixel", "2,5 pixels"; with more
+// digits where a tenth would read as half a pixel, which is never off the line.
 QString Pixels(double Distance) {
-    const bool Half = QString::number(Distance, 'f', 1) == QLatin1String("0.5");
+    int Digits = 1;
+    while (Digits < 4 && Distance > 0.5 &&
+           QString::number(Distance, 'f', Digits).toDouble() == 0.5) {
+        ++Digits;
+    }
     const QString Number =
-        QString::number(Distance, 'f', Half ? 2 : 1).replace(QLatin1Char('.'), QLatin1Char(','));
+        QString::number(Distance, 'f', Digits).replace(QLatin1Char('.'), QLatin1Char(','));
     return Number + (Distance < 2 ? QStringLiteral(" pixel") : QStringLiteral(" pixels"));
 }
 
