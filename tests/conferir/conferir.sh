@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# figuras-conferir as a class meets it: built with the figures as shipped, every drawn figure
-# right and the four others not implemented; built with a right triangle of a student's in the
+# figuras-conferir as a class meets it: built with the figures' files as they are, every drawn
+# figure right and the others not implemented; built with a right triangle of a student's in the
 # triangle's file, that one right too; built with a triangle whose slanted sides are truncated
 # instead of rounded, its faulty sides named, each with the step, the pixel and the distance, and
-# the exit code 1.
+# the exit code 1. A figure a class has drawn in its own file is held to be right.
 set -euo pipefail
-shipped=$1 right=$2 truncated=$3
+shipped=$1 right=$2 truncated=$3 shipped_files=$4
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -21,29 +21,40 @@ expected
 $expected"
 }
 
-check "as shipped" "$shipped" 0 "Rectangulo: certo em 211 casos
-Triangulo: não implementado
-Losango: não implementado
+# The line of one of the four a class writes itself: not implemented where its file is the
+# shipped one, right otherwise. The figures with a third point have two sets more.
+own() { # file name, name shown, cases
+    if [[ " $shipped_files " == *" $1 "* ]]; then
+        echo "$2: não implementado"
+    else
+        echo "$2: certo em $3 casos"
+    fi
+}
+losango=$(own Losango Losango 211) trapezio=$(own Trapezio Trapézio 213) divisa=$(own Divisa Divisa 213)
+
+check "as built" "$shipped" 0 "Rectangulo: certo em 211 casos
+$(own Triangulo Triangulo 211)
+$losango
 Paralelogramo: certo em 213 casos
-Trapézio: não implementado
-Divisa: não implementado"
-[ "$(grep -c . <<<"$output")" = 6 ] || fail "as shipped: lines beside the figures' own"
+$trapezio
+$divisa"
+[ "$(grep -c . <<<"$output")" = 6 ] || fail "as built: lines beside the figures' own"
 
 check "a right triangle" "$right" 0 "Rectangulo: certo em 211 casos
 Triangulo: certo em 211 casos
-Losango: não implementado
+$losango
 Paralelogramo: certo em 213 casos
-Trapézio: não implementado
-Divisa: não implementado"
+$trapezio
+$divisa"
 [ "$(grep -c . <<<"$output")" = 6 ] || fail "a right triangle: lines beside the figures' own"
 
 cases=$("$truncated" 2>/dev/null | grep -oE '^Triangulo: [0-9]+ de' | grep -oE '[0-9]+') || true
 check "a truncated triangle" "$truncated" 1 "Rectangulo: certo em 211 casos
 Triangulo: $cases de 211 casos com falhas
-Losango: não implementado
+$losango
 Paralelogramo: certo em 213 casos
-Trapézio: não implementado
-Divisa: não implementado"
+$trapezio
+$divisa"
 [ "${cases:-0}" -gt 0 ] || fail "a truncated triangle: no faulty case"
 [ "$(grep -E '^Triangulo \(' <<<"$output" | cut -d: -f1 | sort -u | wc -l)" = "$cases" ] ||
     fail "a truncated triangle: not every faulty case named"
@@ -59,4 +70,4 @@ odd=$(grep -v -E '^Triangulo \([0-9, ]+\): lado (esquerdo|direito): passo [0-9]+
 [ -z "$odd" ] || fail "fault lines not of the form expected:
 $(head -3 <<<"$odd")"
 [ "$failures" = 0 ] || exit 1
-echo "figuras-conferir: as shipped, with a right triangle and with a truncated one, as expected"
+echo "figuras-conferir: as built, with a right triangle and with a truncated one, as expected"
