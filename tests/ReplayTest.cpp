@@ -1126,6 +1126,9 @@ void ReplayTest::each_step_says_its_side_and_what_the_rule_decided() {
     QFETCH(FieldTexts, fields);
     QFETCH(int, step);
     QFETCH(QString, why);
+    if (figure != 0 && figure != 3) {
+        SKIP_UNLESS_SHIPPED(figure);
+    }
     Draw(figure, fields);
     Press(Qt::Key_F5);
     Press(Qt::Key_Space);
