@@ -1,7 +1,7 @@
 // The page, as it is shipped, in Chromium, used as a person would: typing into its fields,
-// pressing Enter, clicking its buttons, turning the wheel over the picture and replaying a command
-// with the keys, at the page's device pixel ratios 1 and 2. After each step the picture on the
-// screen is compared, pixel for pixel, with what the figures' routines draw.
+// pressing Enter, clicking its buttons, turning the wheel over the picture, replaying a command
+// with the keys and checking its sides, at the page's device pixel ratios 1 and 2. After each step
+// the picture on the screen is compared, pixel for pixel, with what the figures' routines draw.
 //   FIGURAS_WEB_ZIP=... FIGURAS_SERVE=scripts/serve-web.sh FIGURAS_RENDER_REFERENCE=...
 //   FIGURAS_SHOTS=... node --test page.test.mjs
 import assert from 'node:assert/strict';
@@ -29,6 +29,15 @@ after(async () => {
 for (const ratio of [1, 2]) {
     describe(`at a device pixel ratio of ${ratio}`, () => {
         let page, figuras, errors;
+        // A message box stands over the picture: the picture shows all but it, its frame and its
+        // title bar.
+        const overTheBox = (shown) => {
+            const covered = shown.bounds(BoxColour);
+            return covered && covered.right - covered.left > 150 * ratio
+                ? (x, y) => x >= covered.left - 6 * ratio && x <= covered.right + 6 * ratio &&
+                    y >= covered.top - 30 * ratio && y <= covered.bottom + 6 * ratio
+                : null;
+        };
         before(async () => {
             page = await browser.newPage();
             errors = watchErrors(page);
@@ -86,14 +95,7 @@ for (const ratio of [1, 2]) {
             await page.keyboard.type('abc', { delay: 20 });
             await figuras.key('Enter');
             const cleared = figuras.drawn();
-            // The box stands over the picture: the picture shows all but it.
-            const box = await figuras.expectPicture('06-conversion-error', cleared, (shown) => {
-                const covered = shown.bounds(BoxColour);
-                return covered && covered.right - covered.left > 150 * ratio
-                    ? (x, y) => x >= covered.left - 6 * ratio && x <= covered.right + 6 * ratio &&
-                        y >= covered.top - 30 * ratio && y <= covered.bottom + 6 * ratio
-                    : null;
-            });
+            const box = await figuras.expectPicture('06-conversion-error', cleared, overTheBox);
             assert.ok(box.count(BoxColour) > 10000 * ratio * ratio, 'no message box over the picture');
             // While it is up, the window takes no command.
             await figuras.click('desenha');
@@ -197,9 +199,25 @@ for (const ratio of [1, 2]) {
             assert.equal(differing(view, drawn, 1), 0, 'the copied view is not the view');
             // "Copiar os passos": the last command's steps as a table, the clear first.
             const steps = (await copy(1, 'text/plain')).split('\n');
-            assert.equal(steps[0], 'passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão');
-            assert.equal(steps[1], '1\tlimpa\t0\t479\t0\t0\tbranco\t\t');
-            assert.match(steps[2], /^2\tpixel\t120\t30\t120\t449\tazul\t/);
+            assert.equal(steps[0],
+                'passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere');
+            // The clear is of no side; the base's first pixel is on its ideal line.
+            assert.equal(steps[1], '1\tlimpa\t0\t479\t0\t0\tbranco\t\t\t');
+            assert.match(steps[2], /^2\tpixel\t120\t30\t120\t449\tazul\tbase\t[^\t]*\tsim$/);
+        });
+
+        it('checks the last command\'s sides in a box with F6, which the browser does not get', async () => {
+            await page.mouse.move(...figuras.client(146, 80));
+            await figuras.key('F6');
+            const drawn = figuras.drawn(Parallelogram);
+            const box = await figuras.expectPicture('15-check-the-sides', drawn, overTheBox);
+            assert.ok(box.count(BoxColour) > 10000 * ratio * ratio, 'no message box over the picture');
+            // While it is up, the window takes no command: "Limpa" would clear the picture.
+            await figuras.click('clear');
+            await figuras.key('Enter');
+            await figuras.expectPicture('16-sides-checked', drawn);
+            assert.ok((await page.evaluate(() => window.keysTaken)).includes('F6'),
+                'F6 went on to the browser');
         });
 
         it('ends when its window is closed, and the page says so', async () => {
