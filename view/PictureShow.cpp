@@ -2,26 +2,22 @@
 
 #include "view/PictureView.h"
 
-// The picture control's view is the magnifying one.
+// The picture control's view is the magnifying one: it registers itself as the program starts
+// (its objects are in every program with a window, see the top CMakeLists.txt).
 
 namespace {
 
 PictureView* ViewOf(QWidget* View) { return static_cast<PictureView*>(View); }
 
+const TPictureShow Magnifying{
+    [](QWidget* Parent) -> QWidget* { return new PictureView(Parent); },
+    [](QWidget* View, const TCanvas* Canvas) { ViewOf(View)->SetCanvas(Canvas); },
+    [](QWidget* View) { ViewOf(View)->PictureChanged(); },
+    [](QWidget* View) { ViewOf(View)->EndReplay(); },
+    [](QWidget* View, bool Stretch) { ViewOf(View)->SetStretch(Stretch); },
+    [](const QWidget* View) { return static_cast<const PictureView*>(View)->PaintCount(); },
+};
+
+[[maybe_unused]] const bool Registered = RegisterPictureShow(Magnifying);
+
 } // namespace
-
-QWidget* PictureShow::Make(QWidget* Parent) { return new PictureView(Parent); }
-
-void PictureShow::SetCanvas(QWidget* View, const TCanvas* Canvas) {
-    ViewOf(View)->SetCanvas(Canvas);
-}
-
-void PictureShow::PictureChanged(QWidget* View) { ViewOf(View)->PictureChanged(); }
-
-void PictureShow::EventBegins(QWidget* View) { ViewOf(View)->EndReplay(); }
-
-void PictureShow::SetStretch(QWidget* View, bool Stretch) { ViewOf(View)->SetStretch(Stretch); }
-
-int PictureShow::PaintCount(const QWidget* View) {
-    return static_cast<const PictureView*>(View)->PaintCount();
-}
