@@ -10,7 +10,7 @@
 // figuras-conferir: draws each of the six figures, without a window on the screen, with every
 // point set of its table, checks each drawing's sides against their ideal segments, and says
 // what it found: a line for each faulty side, then a line a figure. It ends with 0 when no figure
-// has a fault, 1 otherwise.
+// has a fault, 1 otherwise (2 when it cannot start).
 
 namespace {
 
@@ -75,11 +75,16 @@ std::vector<std::string> FaultsOf(TForm1& Form, int Figure, const PointSet& Poin
 } // namespace
 
 int main() {
-    // No window is shown, and none needs a screen.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    Application->Initialize();
+    // No window is shown, and none needs a screen, whatever the desktop.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     TForm1* Form = nullptr;
-    Application->CreateForm(Form);
+    try {
+        Application->Initialize();
+        Application->CreateForm(Form);
+    } catch (const Exception& E) {
+        std::cerr << E.Message << '\n';
+        return 2;
+    }
     bool AnyFault = false;
     for (int Figure = 0; Figure < FigureCount; ++Figure) {
         const std::vector<PointSet> Sets = PointSetsFor(Figure);
@@ -102,5 +107,8 @@ int main() {
             std::cout << Name << ": certo em " << Sets.size() << " casos\n";
         }
     }
+    // The forms and the toolkit end here, as when the program's window closes.
+    delete Application;
+    Application = nullptr;
     return AnyFault ? 1 : 0;
 }

@@ -2,9 +2,16 @@
 
 #include <cstdlib>
 
+namespace {
+
+// An extent, wide enough for any two ends a routine may give.
+long long Extent(int From, int To) { return std::llabs(static_cast<long long>(To) - From); }
+
+} // namespace
+
 TSideRule RuleOf(const TSide& Side) {
-    const int Across = std::abs(Side.X2 - Side.X1);
-    const int Down = std::abs(Side.Y2 - Side.Y1);
+    const long long Across = Extent(Side.X1, Side.X2);
+    const long long Down = Extent(Side.Y1, Side.Y2);
     if (Down == 0) {
         return TSideRule::Row;
     }
@@ -12,6 +19,11 @@ TSideRule RuleOf(const TSide& Side) {
         return TSideRule::Column;
     }
     return Across > Down ? TSideRule::ByColumns : TSideRule::ByRows;
+}
+
+bool EndsWithin(const TSide& Side, int Width, int Height) {
+    const auto In = [](int Value, int Size) { return Value >= 0 && Value < Size; };
+    return In(Side.X1, Width) && In(Side.X2, Width) && In(Side.Y1, Height) && In(Side.Y2, Height);
 }
 
 namespace {
@@ -26,8 +38,14 @@ SideRule::SideRule(const TSide& Side) : Rule_(RuleOf(Side)) {
     MinorStart_ = Columns ? Side.Y1 : Side.X1;
     const int MajorEnd = Columns ? Side.X2 : Side.Y2;
     const int MinorEnd = Columns ? Side.Y2 : Side.X2;
-    Major_ = std::abs(MajorEnd - MajorStart_);
-    Minor_ = std::abs(MinorEnd - MinorStart_);
+    if (Extent(MajorStart_, MajorEnd) > MaxExtent || Extent(MinorStart_, MinorEnd) > MaxExtent) {
+        Usable_ = false;
+        MajorStep_ = 1;
+        MinorStep_ = 0;
+        return;
+    }
+    Major_ = static_cast<int>(Extent(MajorStart_, MajorEnd));
+    Minor_ = static_cast<int>(Extent(MinorStart_, MinorEnd));
     MajorStep_ = Major_ == 0 ? 1 : Direction(MajorStart_, MajorEnd);
     MinorStep_ = Direction(MinorStart_, MinorEnd);
     MinorSteps_.resize(static_cast<std::size_t>(Pixels()));
@@ -68,12 +86,12 @@ int SideRule::StepOf(Pixel At) const {
     return ((DrivenByColumns() ? At.X : At.Y) - MajorStart_) * MajorStep_;
 }
 
-long SideRule::OffsetOf(Pixel At) const {
-    const long T = StepOf(At);
+long long SideRule::OffsetOf(Pixel At) const {
+    const long long T = StepOf(At);
     // Minor steps towards the last end; on a side whose minor coordinate does not change, any
     // way off it is away from it.
-    const long U =
-        ((DrivenByColumns() ? At.Y : At.X) - MinorStart_) * (MinorStep_ == 0 ? 1 : MinorStep_);
+    const long long U = (static_cast<long long>(DrivenByColumns() ? At.Y : At.X) - MinorStart_) *
+                        (MinorStep_ == 0 ? 1 : MinorStep_);
     if (Major_ == 0) {
         return U;
     }
@@ -86,7 +104,7 @@ bool SideRule::Nearest(Pixel At) const {
     if (T < 0 || T > Major_) {
         return false;
     }
-    const long Offset = std::labs(OffsetOf(At));
+    const long long Offset = std::llabs(OffsetOf(At));
     return Major_ == 0 ? Offset == 0 : 2 * Offset <= Major_;
 }
 
@@ -95,9 +113,9 @@ std::vector<SideRule::Pixel> SideRule::NearestAt(int T) const {
         return {FromSteps(0, 0)};
     }
     // Rounding T·d/D half up; where it is exactly half-way, the one below is as near.
-    const long Twice = 2L * T * Minor_ + Major_;
-    const int Up = static_cast<int>(Twice / (2L * Major_));
-    if (Twice % (2L * Major_) == 0 && Up > 0) {
+    const long long Twice = 2LL * T * Minor_ + Major_;
+    const int Up = static_cast<int>(Twice / (2LL * Major_));
+    if (Twice % (2LL * Major_) == 0 && Up > 0) {
         return {FromSteps(T, Up - 1), FromSteps(T, Up)};
     }
     return {FromSteps(T, Up)};

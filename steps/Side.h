@@ -20,6 +20,10 @@ enum class TSideRule { Row, Column, ByColumns, ByRows };
 
 TSideRule RuleOf(const TSide& Side);
 
+// Whether both of the side's ends lie in a picture of that size. A side whose ends do not is
+// one no figure has: the check says so, and nothing of its rule is worked out.
+bool EndsWithin(const TSide& Side, int Width, int Height);
+
 // The midpoint (Bresenham) rule along a side, in whichever of the eight directions it runs: the
 // coordinate that drives (the major one) steps by one from the first end to the last, and the
 // other (the minor one) steps towards the last end where the decision value is above 0. The value
@@ -29,7 +33,10 @@ TSideRule RuleOf(const TSide& Side);
 // ideal segment at each column (row), which the check of a side holds a routine's pixels to.
 class SideRule {
 public:
+    // A side with an extent beyond what any picture has (a routine's ends gone astray) has a
+    // rule of no pixels.
     explicit SideRule(const TSide& Side);
+    static constexpr long MaxExtent = 1 << 15;
 
     TSideRule Rule() const { return Rule_; }
     bool Slanted() const { return Rule_ == TSideRule::ByColumns || Rule_ == TSideRule::ByRows; }
@@ -44,7 +51,7 @@ public:
     int MajorDirection() const { return MajorStep_; }
     int MinorDirection() const { return MinorStep_; }
     // The pixels the rule sets from end to end: one a column (row) of the side.
-    int Pixels() const { return Major_ + 1; }
+    int Pixels() const { return Usable_ ? Major_ + 1 : 0; }
 
     struct Pixel {
         int X = 0;
@@ -68,7 +75,7 @@ public:
     // the minor coordinate, in MajorExtent-ths of a pixel (the whole pixels for a side of one
     // pixel); it is one of the nearest where twice this is at most MajorExtent (exactly
     // MajorExtent: the segment passes half-way between two).
-    long OffsetOf(Pixel At) const;
+    long long OffsetOf(Pixel At) const;
     bool Nearest(Pixel At) const;
     // The pixels nearest the ideal segment at step T along it: one, or two at an exact tie.
     std::vector<Pixel> NearestAt(int T) const;
@@ -78,6 +85,8 @@ private:
 
     TSideRule Rule_;
     int MajorStart_ = 0, MinorStart_ = 0;
+    // Whether the side has a rule at all (see MaxExtent).
+    bool Usable_ = true;
     int Major_ = 0, Minor_ = 0;
     int MajorStep_ = 1, MinorStep_ = 0;
     // For each pixel of the rule, its minor steps from the first end and its decision value.

@@ -32,6 +32,14 @@ SideCheck::SideCheck(const StepSides& Sides)
         const SideRule& Rule = Sides.Rule(Side);
         SideVerdict& Result = Sides_[static_cast<std::size_t>(Side)];
         Result.Pixels = static_cast<int>(Sides.PixelSteps(Side).size());
+        if (!Sides.Within(Side)) {
+            Result.EndsOutside = true;
+            for (const int Index : Sides.PixelSteps(Side)) {
+                Steps_[static_cast<std::size_t>(Index)].What = Verdict::Beyond;
+                Result.Beyond.push_back(Index);
+            }
+            continue;
+        }
         // The side's step in each of its columns (rows), once it has one.
         std::vector<int> StepIn(static_cast<std::size_t>(Rule.Pixels()), -1);
         for (const int Index : Sides.PixelSteps(Side)) {
@@ -86,6 +94,10 @@ int SideCheck::NextFaultAfter(int Index) const {
         }
     }
     return -1;
+}
+
+bool SideCheck::SideVerdict::Right() const {
+    return !EndsOutside && OffLine.empty() && Beyond.empty() && Again.empty() && Missing.empty();
 }
 
 bool SideCheck::AllRight() const {

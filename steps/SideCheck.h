@@ -41,9 +41,9 @@ public:
         std::vector<int> OffLine, Beyond, Again; // step indices
         // The columns (rows, as device rows) of the extent where no nearest pixel is set.
         std::vector<int> Missing;
-        bool Right() const {
-            return OffLine.empty() && Beyond.empty() && Again.empty() && Missing.empty();
-        }
+        // Whether an end of the side lies outside the picture: then all its pixels are beyond.
+        bool EndsOutside = false;
+        bool Right() const;
     };
     const std::vector<SideVerdict>& Sides() const { return Sides_; }
     // The pixel steps of no side.

@@ -7,7 +7,7 @@ namespace {
 
 QString NamedByItsEnds(const TSide& Side, QSize Picture) {
     // In the program's coordinates: Y counts rows upward from the bottom one.
-    const int Bottom = Picture.height() - 1;
+    const qlonglong Bottom = Picture.height() - 1;
     return QStringLiteral("lado de (%1, %2) a (%3, %4)")
         .arg(Side.X1)
         .arg(Bottom - Side.Y1)
@@ -25,6 +25,8 @@ StepSides::StepSides(const ChangeRecord& Record)
     const auto& Sides = Record.Sides();
     Rules_.reserve(Sides.size());
     for (std::size_t Side = 0; Side < Sides.size(); ++Side) {
+        Within_.push_back(EndsWithin(Sides[Side].Side, Record.PictureSize().width(),
+                                     Record.PictureSize().height()));
         Rules_.emplace_back(Sides[Side].Side);
         Names_.push_back(Sides[Side].Name.isEmpty()
                              ? NamedByItsEnds(Sides[Side].Side, Record.PictureSize())
@@ -65,7 +67,8 @@ const ChangeRecord::SideSteps* StepSides::SideOf(int Index) const {
 
 std::optional<int> StepSides::DecisionOf(int Index) const {
     const int Side = SideIndexOf(Index);
-    if (Side < 0 || !Rule(Side).Slanted() || PixelOfSide(Index) >= Rule(Side).Pixels()) {
+    if (Side < 0 || !Within(Side) || !Rule(Side).Slanted() ||
+        PixelOfSide(Index) >= Rule(Side).Pixels()) {
         return std::nullopt;
     }
     return Rule(Side).DecisionAt(PixelOfSide(Index));
@@ -73,7 +76,7 @@ std::optional<int> StepSides::DecisionOf(int Index) const {
 
 std::optional<QPointF> StepSides::MidpointAfter(int Index) const {
     const int Side = SideIndexOf(Index);
-    if (Side < 0 || !Rule(Side).Slanted()) {
+    if (Side < 0 || !Within(Side) || !Rule(Side).Slanted()) {
         return std::nullopt;
     }
     const int K = PixelOfSide(Index);

@@ -27,6 +27,9 @@ public:
     int Count() const { return static_cast<int>(Rules_.size()); }
     QString Name(int Side) const { return Names_[static_cast<std::size_t>(Side)]; }
     const SideRule& Rule(int Side) const { return Rules_[static_cast<std::size_t>(Side)]; }
+    // Whether both ends of a side lie in the picture: of a side that does not, nothing of its
+    // rule is told, and the check faults every pixel of it.
+    bool Within(int Side) const { return Within_[static_cast<std::size_t>(Side)]; }
     // The pixel steps of a side, in order.
     const std::vector<int>& PixelSteps(int Side) const {
         return Pixels_[static_cast<std::size_t>(Side)];
@@ -55,6 +58,7 @@ public:
 private:
     const ChangeRecord& Record_;
     std::vector<SideRule> Rules_;
+    std::vector<bool> Within_;
     std::vector<QString> Names_;
     std::vector<std::vector<int>> Pixels_;
     std::vector<int> Of_;

@@ -113,6 +113,18 @@ QString Missing(const std::vector<int>& Lines, bool Columns, QSize Picture) {
     return QStringLiteral("faltam as %1 %2 e %3").arg(Many, Named.join(QStringLiteral(", ")), Last);
 }
 
+// A side declared with an end the picture has not: "uma ponta fora da imagem: de (10, 10) a
+// (700, 40)", in the program's coordinates.
+QString EndsOutside(const StepSides& Sides, int Side) {
+    const TSide& Ends = Sides.Record().Sides()[static_cast<std::size_t>(Side)].Side;
+    const qlonglong Bottom = Sides.Record().PictureSize().height() - 1;
+    return QStringLiteral("uma ponta fora da imagem: de (%1, %2) a (%3, %4)")
+        .arg(Ends.X1)
+        .arg(Bottom - Ends.Y1)
+        .arg(Ends.X2)
+        .arg(Bottom - Ends.Y2);
+}
+
 } // namespace
 
 QString ColourName(QRgb Colour) {
@@ -222,7 +234,9 @@ QString CheckStep(const StepSides& Sides, const SideCheck& Check, int Position) 
             .arg(Verdict.RulePixel.X)
             .arg(Bottom - Verdict.RulePixel.Y);
     case SideCheck::Verdict::Beyond:
-        return QStringLiteral("fora do lado: além das suas pontas");
+        return Sides.Within(Sides.SideIndexOf(Index))
+                   ? QStringLiteral("fora do lado: além das suas pontas")
+                   : QStringLiteral("fora do lado: uma das suas pontas está fora da imagem");
     case SideCheck::Verdict::Again:
         return QStringLiteral("%1 já tem um pixel do lado (passo %2)")
             .arg(LineOf(Sides, Sides.SideIndexOf(Index), Sides.Record().StepAt(Index).At),
@@ -292,6 +306,10 @@ QString CheckReport(const StepSides& Sides, const SideCheck& Check) {
             Lines << QStringLiteral("%1: certa (%2)").arg(Sides.Name(Side), Count(Verdict.Pixels));
             continue;
         }
+        if (Verdict.EndsOutside) {
+            Lines << Sides.Name(Side) + QStringLiteral(": ") + EndsOutside(Sides, Side);
+            continue;
+        }
         const bool ByColumns = Sides.Rule(Side).DrivenByColumns();
         QStringList Faults;
         if (!Verdict.OffLine.empty()) {
@@ -348,8 +366,10 @@ QStringList FaultLines(const StepSides& Sides, const SideCheck& Check) {
         if (Verdict.Right()) {
             continue;
         }
-        const int Faults = static_cast<int>(Verdict.OffLine.size() + Verdict.Beyond.size() +
-                                            Verdict.Again.size() + Verdict.Missing.size());
+        const int Faults = Verdict.EndsOutside
+                               ? 1
+                               : static_cast<int>(Verdict.OffLine.size() + Verdict.Beyond.size() +
+                                                  Verdict.Again.size() + Verdict.Missing.size());
         // The fault a person meets first along the steps; a missing column (row) after them.
         int First = Record.StepCount();
         for (const std::vector<int>* Kind : {&Verdict.OffLine, &Verdict.Beyond, &Verdict.Again}) {
@@ -358,7 +378,9 @@ QStringList FaultLines(const StepSides& Sides, const SideCheck& Check) {
             }
         }
         QString Fault;
-        if (First == Record.StepCount()) {
+        if (Verdict.EndsOutside) {
+            Fault = EndsOutside(Sides, Side);
+        } else if (First == Record.StepCount()) {
             Fault = Missing({Verdict.Missing.front()}, Sides.Rule(Side).DrivenByColumns(),
                             Record.PictureSize());
         } else {

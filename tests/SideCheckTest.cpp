@@ -162,6 +162,9 @@ private Q_SLOTS:
     void the_box_names_each_fault_s_side_and_steps_data();
     void the_box_names_each_fault_s_side_and_steps();
     void the_readout_says_why_a_step_is_off_the_line();
+    void the_marker_and_the_line_follow_a_side_leaning_left();
+    void a_side_with_an_end_outside_the_picture_is_a_fault_data();
+    void a_side_with_an_end_outside_the_picture_is_a_fault();
     void every_shipped_figure_passes_the_check_data();
     void every_shipped_figure_passes_the_check();
     void the_check_is_greyed_until_a_command_changed_the_picture();
@@ -343,6 +346,94 @@ void SideCheckTest::the_readout_says_why_a_step_is_off_the_line() {
     MenuItem(Menu, "Copiar os passos")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text().split('\n')[53],
              QString("53\tpixel\t10\t11\t10\t468\tverde\tlado esquerdo\t10\tnão"));
+}
+
+// The right side of the student's triangle leans left, drawn up the screen from (60, 469) to the
+// apex (35, 439), by rows: on the screen, at 16x, the midpoint the rule looks at after each pixel
+// is half a column left of it, a row up, and the ideal line runs through the side.
+void SideCheckTest::the_marker_and_the_line_follow_a_side_leaning_left() {
+    DrawnTriangle(StudentFault::None);
+    const qreal Ratio = View->devicePixelRatioF();
+    Wheel(View, (QPointF(55, 463) / Ratio).toPoint(), 4);
+    QCOMPARE(View->Factor(), 16);
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    constexpr int RightSide = 82; // the index of its first step: after the base's 51 and 31
+    int Column = 60, Value = 2 * 25 - 30;
+    for (int K = 0; K < 30; ++K) {
+        while (View->Replay()->Position() < RightSide + K + 1) {
+            Press(Qt::Key_Right);
+        }
+        const QImage Screen = View->grab().toImage();
+        const double Cell = View->CellSize();
+        const auto Lined = [&](QPointF Pixel, int Reach) {
+            const QPoint Point(
+                static_cast<int>(std::floor((Pixel.x() + 0.5) * Cell - View->Origin().x())),
+                static_cast<int>(std::floor((Pixel.y() + 0.5) * Cell - View->Origin().y())));
+            int Count = 0;
+            for (int Y = Point.y() - Reach; Y <= Point.y() + Reach; ++Y) {
+                for (int X = Point.x() - Reach; X <= Point.x() + Reach; ++X) {
+                    Count +=
+                        Screen.rect().contains(X, Y) &&
+                        (Screen.pixel(X, Y) & 0xFFFFFF) == (PictureView::LineColour & 0xFFFFFF);
+                }
+            }
+            return Count;
+        };
+        const int Row = 469 - K;
+        QCOMPARE(View->Replay()->StepArea().topLeft(), QPoint(Column, Row));
+        QVERIFY2(Lined(QPointF(Column - 0.5, Row - 1), 3) >= 25, qPrintable(QString::number(K)));
+        QVERIFY2(Lined(QPointF(Column + 0.5, Row - 1), 3) < 10, qPrintable(QString::number(K)));
+        // The line, where the segment crosses the row.
+        QVERIFY(Lined(QPointF(60 - 25.0 * K / 30, Row), 1) > 0);
+        if (Value > 0) {
+            --Column;
+            Value += 2 * 25 - 2 * 30;
+        } else {
+            Value += 2 * 25;
+        }
+    }
+}
+
+void SideCheckTest::a_side_with_an_end_outside_the_picture_is_a_fault_data() {
+    QTest::addColumn<QLine>("ends");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a column too far") << QLine(10, 469, 700, 439) << "(10, 10) a (700, 40)";
+    // As a routine's unset variables may give.
+    QTest::newRow("ends no picture has") << QLine(-2000000000, 2000000000, 2000000000, -2000000000)
+                                         << "(-2000000000, -1999999521) a (2000000000, 2000000479)";
+}
+
+// Its pixels are all faults, nothing of its rule is told, and the window shows and replays it.
+void SideCheckTest::a_side_with_an_end_outside_the_picture_is_a_fault() {
+    QFETCH(QLine, ends);
+    QFETCH(QString, named);
+    const ChangeRecord& Record = Drawn([&] {
+        TCanvas* Canvas = Form->Image1->Canvas;
+        Canvas->BeginSide({ends.x1(), ends.y1(), ends.x2(), ends.y2()}, "lado direito");
+        for (int X = 10; X < 14; ++X) {
+            Canvas->SetPixel(X, 469, clGreen);
+        }
+    });
+    const StepSides Sides(Record);
+    const SideCheck Check(Sides);
+    QCOMPARE(CheckReport(Sides, Check), "lado direito: uma ponta fora da imagem: de " + named);
+    QCOMPARE(FaultLines(Sides, Check),
+             QStringList("lado direito: uma ponta fora da imagem: de " + named));
+    const QStringList Table = StepsTable(Record, QSize(640, 480)).split('\n');
+    QCOMPARE(Table[1], QString("1\tpixel\t10\t10\t10\t469\tverde\tlado direito\t\tnão"));
+    QVERIFY(!Sides.MidpointAfter(0));
+    // Replayed magnified, with the lines on, to its last step.
+    Wheel(View, QPoint(12, 469), 4);
+    QMenu* Menu = RightClickMenu(View, QPoint(12, 469));
+    MenuItem(Menu, "Linhas ideais")->trigger();
+    Press(Qt::Key_F5);
+    Press(Qt::Key_F);
+    QCOMPARE(View->Replay()->Position(), 1); // its first pixel already
+    Press(Qt::Key_End);
+    QVERIFY(!View->grab().toImage().isNull());
+    const auto* Readout = View->findChild<QLabel*>(QStringLiteral("figuras-readout"));
+    QVERIFY(Readout->text().contains("fora do lado: uma das suas pontas está fora da imagem"));
 }
 
 void SideCheckTest::every_shipped_figure_passes_the_check_data() {

@@ -31,7 +31,10 @@ void IdealLines::PaintAll(QPainter& Painter, const ViewGeometry& Geometry,
                           const ChangeRecord& Record) {
     std::vector<TSide> Sides;
     for (const ChangeRecord::SideSteps& Side : Record.Sides()) {
-        Sides.push_back(Side.Side);
+        // A side with an end outside the picture has no line to show.
+        if (EndsWithin(Side.Side, Geometry.Picture().width(), Geometry.Picture().height())) {
+            Sides.push_back(Side.Side);
+        }
     }
     Paint(Painter, Geometry, Sides);
 }
@@ -39,7 +42,7 @@ void IdealLines::PaintAll(QPainter& Painter, const ViewGeometry& Geometry,
 void IdealLines::PaintStep(QPainter& Painter, const ViewGeometry& Geometry, const StepSides& Sides,
                            int Index) {
     const ChangeRecord::SideSteps* Side = Index >= 0 ? Sides.SideOf(Index) : nullptr;
-    if (!Side) {
+    if (!Side || !Sides.Within(Sides.SideIndexOf(Index))) {
         return;
     }
     Paint(Painter, Geometry, {Side->Side});
