@@ -170,6 +170,8 @@ private Q_SLOTS:
     void the_check_is_greyed_until_a_command_changed_the_picture();
     void f6_and_the_menu_show_the_check_in_a_box();
     void f_goes_to_the_next_faulty_step_of_a_replay();
+    void the_readout_names_each_faulty_step_data();
+    void the_readout_names_each_faulty_step();
 
 private:
     const ChangeRecord& Drawn(const std::function<void()>& Draw);
@@ -550,6 +552,51 @@ void SideCheckTest::f_goes_to_the_next_faulty_step_of_a_replay() {
     QVERIFY(!Readout->text().contains("F:"));
     // The key went to the replay, not to a field.
     QCOMPARE(Form->EdX1->GetText(), String("50"));
+}
+
+void SideCheckTest::the_readout_names_each_faulty_step_data() {
+    a_student_s_triangle_is_checked_side_by_side_data();
+}
+
+// Each stop of F is a step the working of the test's own finds faulty, and the readout names its
+// side and says what is wrong with it; a pixel of no side is said to be not checked.
+void SideCheckTest::the_readout_names_each_faulty_step() {
+    QFETCH(StudentFault, fault);
+    const ChangeRecord& Record = DrawnTriangle(fault);
+    const std::vector<OwnSide> Sides = TriangleSides(fault);
+    const OwnCheck Own = CheckOnItsOwn(Record, Sides);
+    Press(Qt::Key_F5);
+    const auto Readout = [this] {
+        const auto* Label = View->findChild<QLabel*>(QStringLiteral("figuras-readout"));
+        return Label ? Label->text().split('\n') : QStringList();
+    };
+    if (fault == StudentFault::SideNotDeclared) {
+        Press(Qt::Key_Right);
+        QVERIFY(Readout().contains("sem lado declarado: não conferido"));
+    }
+    for (std::size_t Side = 0; Side < Sides.size(); ++Side) {
+        for (int Index = Sides[Side].First; Index < Sides[Side].End; ++Index) {
+            if (Own.Verdicts[static_cast<std::size_t>(Index)] != "não") {
+                continue;
+            }
+            Press(Qt::Key_F);
+            QCOMPARE(View->Replay()->Position(), Index + 1);
+            const QStringList Lines = Readout();
+            QVERIFY(Lines[1].startsWith(Sides[Side].Name));
+            const bool Again = std::find(Own.Again[Side].begin(), Own.Again[Side].end(), Index) !=
+                               Own.Again[Side].end();
+            const QString Said = Again ? QString("a linha Y %1 já tem um pixel do lado")
+                                             .arg(Bottom - Record.StepAt(Index).At.y())
+                                       : QString("fora da linha ideal: a ");
+            QVERIFY2(std::any_of(Lines.begin(), Lines.end(),
+                                 [&](const QString& Line) { return Line.startsWith(Said); }),
+                     qPrintable(Lines.join(" / ")));
+        }
+    }
+    // And no more.
+    const int Last = View->Replay()->Position();
+    Press(Qt::Key_F);
+    QCOMPARE(View->Replay()->Position(), Last);
 }
 
 QTEST_MAIN(SideCheckTest)
