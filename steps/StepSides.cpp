@@ -3,20 +3,6 @@
 #include <cstdint>
 #include <unordered_map>
 
-namespace {
-
-QString NamedByItsEnds(const TSide& Side, QSize Picture) {
-    // In the program's coordinates: Y counts rows upward from the bottom one.
-    const qlonglong Bottom = Picture.height() - 1;
-    return QStringLiteral("lado de (%1, %2) a (%3, %4)")
-        .arg(Side.X1)
-        .arg(Bottom - Side.Y1)
-        .arg(Side.X2)
-        .arg(Bottom - Side.Y2);
-}
-
-} // namespace
-
 StepSides::StepSides(const ChangeRecord& Record)
     : Record_(Record), Pixels_(Record.Sides().size()),
       Of_(static_cast<std::size_t>(Record.StepCount()), -1),
@@ -29,7 +15,7 @@ StepSides::StepSides(const ChangeRecord& Record)
                                      Record.PictureSize().height()));
         Rules_.emplace_back(Sides[Side].Side);
         Names_.push_back(Sides[Side].Name.isEmpty()
-                             ? NamedByItsEnds(Sides[Side].Side, Record.PictureSize())
+                             ? QStringLiteral("lado de ") + Ends(static_cast<int>(Side))
                              : Sides[Side].Name);
     }
     std::unordered_map<std::uint64_t, int> FirstSetAt;
@@ -53,6 +39,17 @@ StepSides::StepSides(const ChangeRecord& Record)
             Earlier_[static_cast<std::size_t>(Index)] = Found->second;
         }
     }
+}
+
+QString StepSides::Ends(int Side) const {
+    const TSide& Of = Record_.Sides()[static_cast<std::size_t>(Side)].Side;
+    // Y counts rows upward from the bottom one; a routine's ends may be any number.
+    const qlonglong Bottom = Record_.PictureSize().height() - 1;
+    return QStringLiteral("(%1, %2) a (%3, %4)")
+        .arg(Of.X1)
+        .arg(Bottom - Of.Y1)
+        .arg(Of.X2)
+        .arg(Bottom - Of.Y2);
 }
 
 QString StepSides::NameOf(int Index) const {

@@ -26,6 +26,8 @@ public:
     // or by its ends in the program's coordinates, "lado de (10, 10) a (35, 40)".
     int Count() const { return static_cast<int>(Rules_.size()); }
     QString Name(int Side) const { return Names_[static_cast<std::size_t>(Side)]; }
+    // Its ends in the program's coordinates (Y upward): "(10, 10) a (35, 40)".
+    QString Ends(int Side) const;
     const SideRule& Rule(int Side) const { return Rules_[static_cast<std::size_t>(Side)]; }
     // Whether both ends of a side lie in the picture: of a side that does not, nothing of its
     // rule is told, and the check faults every pixel of it.

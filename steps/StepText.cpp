@@ -113,16 +113,9 @@ QString Missing(const std::vector<int>& Lines, bool Columns, QSize Picture) {
     return QStringLiteral("faltam as %1 %2 e %3").arg(Many, Named.join(QStringLiteral(", ")), Last);
 }
 
-// A side declared with an end the picture has not: "uma ponta fora da imagem: de (10, 10) a
-// (700, 40)", in the program's coordinates.
+// A side declared with an end the picture has not.
 QString EndsOutside(const StepSides& Sides, int Side) {
-    const TSide& Ends = Sides.Record().Sides()[static_cast<std::size_t>(Side)].Side;
-    const qlonglong Bottom = Sides.Record().PictureSize().height() - 1;
-    return QStringLiteral("uma ponta fora da imagem: de (%1, %2) a (%3, %4)")
-        .arg(Ends.X1)
-        .arg(Bottom - Ends.Y1)
-        .arg(Ends.X2)
-        .arg(Bottom - Ends.Y2);
+    return QStringLiteral("uma ponta fora da imagem: de ") + Sides.Ends(Side);
 }
 
 } // namespace

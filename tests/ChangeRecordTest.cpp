@@ -2,9 +2,11 @@
 // them: an event of exactly as many steps as the record's room, one across the room's end, and
 // a fill. Each change is taken back step by step to the picture before it, made again to the
 // picture after it, and listed.
-#include "steps/ChangeRecord.h"
+#include "support/RecordingCanvas.h"
+
 #include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "steps/ChangeRecord.h"
 #include "steps/StepText.h"
 #include "view/Replay.h"
 
@@ -15,19 +17,6 @@
 #include <memory>
 
 namespace {
-
-// One event of the program, as a handler runs it.
-void Event(const std::function<void()>& Body) {
-    CallEventHandler([&Body](TObject*) { Body(); }, nullptr);
-}
-
-// A canvas that records, with its first event behind it.
-std::unique_ptr<TCanvas> RecordingCanvas() {
-    auto Canvas = std::make_unique<TCanvas>(640, 480);
-    Canvas->RecordChanges();
-    Event([] {});
-    return Canvas;
-}
 
 // A replay of the canvas's last change goes from Before to the picture and back, step by step,
 // each step's picture the one before it with that step's area as the canvas now has it, or as

@@ -2,6 +2,8 @@
 // from steps/: for every side up to 40 by 40, in every direction and from either end, the
 // decision values in the copied table, the words of the readout, the midpoint the rule looks at
 // next, the rule's own pixels and the check.
+#include "support/RecordingCanvas.h"
+
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "steps/ChangeRecord.h"
@@ -22,19 +24,6 @@
 #include <vector>
 
 namespace {
-
-// One event of the program, as a handler runs it: the record seals it as the last change.
-void Event(const std::function<void()>& Body) {
-    CallEventHandler([&Body](TObject*) { Body(); }, nullptr);
-}
-
-// A bare canvas that records, with its first event behind it: no window to redraw.
-std::unique_ptr<TCanvas> RecordingCanvas() {
-    auto Canvas = std::make_unique<TCanvas>(640, 480);
-    Canvas->RecordChanges();
-    Event([] {});
-    return Canvas;
-}
 
 // The textbook midpoint line from one end to the other, in device columns and rows: worked in
 // the first octant along the longer extent (along the rows where both are equal), then turned
