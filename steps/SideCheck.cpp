@@ -80,6 +80,7 @@ SideCheck::SideCheck(const StepSides& Sides)
             }
         }
     }
+    FirstFault_ = NextFaultAfter(-1);
 }
 
 bool SideCheck::Faults(int Index) const {

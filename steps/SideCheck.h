@@ -35,6 +35,8 @@ public:
     bool Faults(int Index) const;
     // The first faulty step after Index, or −1.
     int NextFaultAfter(int Index) const;
+    // Whether it faults any step.
+    bool FaultsAnyStep() const { return FirstFault_ >= 0; }
 
     struct SideVerdict {
         int Pixels = 0;
@@ -55,4 +57,5 @@ private:
     std::vector<StepVerdict> Steps_;
     std::vector<SideVerdict> Sides_;
     std::vector<int> Unchecked_;
+    int FirstFault_ = -1;
 };

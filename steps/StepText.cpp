@@ -247,7 +247,7 @@ QString DescribeReplayStep(const StepSides& Sides, const SideCheck& Check, int P
             Lines << Said;
         }
     }
-    Lines << DescribeReplay(Paused, StepsPerSecond) << ReplayKeys(Check.NextFaultAfter(-1) >= 0);
+    Lines << DescribeReplay(Paused, StepsPerSecond) << ReplayKeys(Check.FaultsAnyStep());
     return Lines.join(QLatin1Char('\n'));
 }
 
