@@ -54,7 +54,7 @@ SideCheck::SideCheck(const StepSides& Sides)
             }
             if (!Rule.Nearest(Pixel)) {
                 Step.What = Verdict::OffLine;
-                const double Offset = static_cast<double>(std::labs(Rule.OffsetOf(Pixel)));
+                const double Offset = static_cast<double>(std::llabs(Rule.OffsetOf(Pixel)));
                 Step.Distance = Rule.MajorExtent() == 0 ? Offset : Offset / Rule.MajorExtent();
                 Step.RulePixel = Rule.PixelAt(T);
                 Result.OffLine.push_back(Index);
