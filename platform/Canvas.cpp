@@ -71,9 +71,9 @@ TColor TCanvas::GetPixel(int X, int Y) const {
         Bits_[static_cast<std::size_t>(Y) * Stride_ + static_cast<unsigned>(X)]);
 }
 
-void TCanvas::BeginSide(const TSide& Side, const String& Name) {
+void TCanvas::BeginSide(const TSide& Side, const char* Name) {
     if (Record_) {
-        Record_->AddSide(NextSlot(), Side, QString::fromStdString(Name));
+        Record_->AddSide(NextSlot(), Side, Name ? Name : "");
     }
 }
 

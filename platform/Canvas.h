@@ -60,7 +60,8 @@ public:
     // side's, which runs from (X1, Y1) to (X2, Y2) in the order it is drawn: a figure's routine
     // says so once a side, before its pixels, with the side's name ("lado direito") or none; the
     // record keeps it with its steps, and what drives the side follows from its extents.
-    void BeginSide(const TSide& Side, const String& Name = String());
+    void BeginSide(const TSide& Side, const char* Name = nullptr);
+    void BeginSide(const TSide& Side, const String& Name) { BeginSide(Side, Name.c_str()); }
 
     // Paints the rectangle (clipped to the picture) with the brush.
     void FillRect(const TRect& Rect);

@@ -131,9 +131,9 @@ void ChangeRecord::AddArea(std::uint64_t Slot, Step Shown, AreaPixels Before, Ar
     ++AreasSinceSeal_;
 }
 
-void ChangeRecord::AddSide(std::uint64_t Slot, const TSide& Side, QString Name) {
+void ChangeRecord::AddSide(std::uint64_t Slot, const TSide& Side, const std::string& Name) {
     if (Slot - OpenStart_ < Capacity) {
-        OpenSides_.push_back({Side, std::move(Name), Slot - OpenStart_});
+        OpenSides_.push_back({Side, Name, Slot - OpenStart_});
     }
 }
 

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -64,12 +65,12 @@ public:
     // where it shows the change up to the step before, makes it again.
     void Undo(QImage& Picture, int Index) const;
     void Redo(QImage& Picture, int Index) const;
-    // A side of the last change's figure as its routine declared it, with the name it gave it
-    // (none: empty), and its steps: from the first after its declaration up to the next side's
-    // first, or to the change's end.
+    // A side of the last change's figure as its routine declared it, with the name it gave it,
+    // in UTF-8 as the routine wrote it (none: empty), and its steps: from the first after its
+    // declaration up to the next side's first, or to the change's end.
     struct SideSteps {
         TSide Side;
-        QString Name;
+        std::string Name;
         int First = 0;
         int End = 0;
         int Count() const { return End - First; }
@@ -93,7 +94,7 @@ public:
     // An operation that changed an area, in the slot after the steps so far.
     void AddArea(std::uint64_t Slot, Step Shown, AreaPixels Before, AreaPixels After);
     // A side whose first pixel takes the slot Slot.
-    void AddSide(std::uint64_t Slot, const TSide& Side, QString Name);
+    void AddSide(std::uint64_t Slot, const TSide& Side, const std::string& Name);
     // The event ended, its next slot EndSlot, having set PixelsSet pixels: its change becomes the
     // last one unless it made none.
     void Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet);
@@ -126,7 +127,7 @@ private:
     std::vector<SideSteps> Sides_;
     struct OpenSide {
         TSide Side;
-        QString Name;
+        std::string Name;
         std::uint64_t First;
     };
     std::vector<OpenSide> OpenSides_;

@@ -14,9 +14,9 @@ StepSides::StepSides(const ChangeRecord& Record)
         Within_.push_back(EndsWithin(Sides[Side].Side, Record.PictureSize().width(),
                                      Record.PictureSize().height()));
         Rules_.emplace_back(Sides[Side].Side);
-        Names_.push_back(Sides[Side].Name.isEmpty()
+        Names_.push_back(Sides[Side].Name.empty()
                              ? QStringLiteral("lado de ") + Ends(static_cast<int>(Side))
-                             : Sides[Side].Name);
+                             : QString::fromStdString(Sides[Side].Name));
     }
     std::unordered_map<std::uint64_t, int> FirstSetAt;
     std::size_t Side = 0;
