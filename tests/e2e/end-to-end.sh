@@ -164,6 +164,34 @@ echo "ok: 16-replay-followed-at-16x"
 xdotool key Escape ctrl+0
 expect_picture 17-real-size-after-the-replay parallelogram 120 30 500 400 300
 
+# Checking the sides of the last command: F6, and then the picture's menu with the keys ("Conferir
+# os lados", the fifth item from the end), each bring up the box that says what it found; Enter
+# dismisses it and the picture is as it was.
+check_box() { # step
+    local box
+    box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Conferir os lados$' | head -n 1) ||
+        fail "$1: no box of the check"
+    import -window root "$shots/$1.png"
+    xdotool key Return
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^Conferir os lados$' >/dev/null 2>&1 || break
+        sleep 0.05
+    done
+    xdotool search --onlyvisible --name '^Conferir os lados$' >/dev/null 2>&1 &&
+        fail "$1: the box of the check did not go away"
+    echo "ok: $1"
+}
+field_x1
+xdotool key F6
+check_box 18-check-with-f6
+xdotool mousemove $(at $((228 + 320)) $((6 + 240)))
+sleep 0.2
+xdotool click 3
+sleep 0.5
+xdotool key Up Up Up Up Up Return
+check_box 19-check-from-the-menu
+expect_picture 20-after-the-check parallelogram 120 30 500 400 300
+
 "$send_close" "$window" || fail "could not ask the window to close"
 for _ in $(seq 100); do kill -0 "$figuras_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$figuras_pid" 2>/dev/null && fail "the program did not end when its window was closed"

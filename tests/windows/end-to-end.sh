@@ -2,8 +2,8 @@
 # Figuras for Windows, from the folder it was unpacked or installed in, under Wine on an X server
 # of its own with a window manager, used as a person would: the window and its start-up state,
 # Enter drawing the rectangle, a text that is not a number bringing the error box while the
-# program goes on with its picture, the wheel and Ctrl+0, F5's replay, and closing with exit code
-# 0. The picture on the screen is compared, pixel for pixel, with what the figure routines draw.
+# program goes on with its picture, the wheel and Ctrl+0, F5's replay, F6's check, and closing
+# with exit code 0. The picture on the screen is compared, pixel for pixel, with what the figure routines draw.
 # The folder is run with nothing else on Wine's path: every DLL it needs must be in it.
 #   end-to-end.sh FOLDER RENDER-REFERENCE WINE-ENV SCREENSHOT-DIR NAME
 set -euo pipefail
@@ -133,6 +133,23 @@ press Right
 expect_replayed 09-replay-the-first-pixel 50 449 pixel 50 449
 press Escape
 expect_picture 10-replay-ended rectangle 50 30 500 400
+
+# F6 checks the last command's sides: a box comes up over the picture; Enter dismisses it and the
+# picture is as it was.
+press F6
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Conferir os lados$' | head -n 1) ||
+    fail "no box of the check"
+await_focus "$box"
+sleep 0.3
+import -window root "$shots/$name-11-check.png"
+xdotool key Return
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Conferir os lados$' >/dev/null 2>&1 || break
+    sleep 0.05
+done
+xdotool search --onlyvisible --name '^Conferir os lados$' >/dev/null 2>&1 &&
+    fail "the check's box did not go away"
+expect_picture 12-after-the-check rectangle 50 30 500 400
 
 # Closed as a window manager closes it: the program ends, with exit code 0.
 wmctrl -i -c "$window" || fail "could not ask the window to close"
