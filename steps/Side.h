@@ -44,11 +44,9 @@ public:
     bool DrivenByColumns() const {
         return Rule_ == TSideRule::Row || Rule_ == TSideRule::ByColumns;
     }
-    // The extents, as absolute values, and the direction each coordinate goes from the first end
-    // (+1 or −1; the minor one 0 where it does not change).
+    // The major extent, as an absolute value, and the direction the minor coordinate goes from
+    // the first end (+1 or −1; 0 where it does not change).
     int MajorExtent() const { return Major_; }
-    int MinorExtent() const { return Minor_; }
-    int MajorDirection() const { return MajorStep_; }
     int MinorDirection() const { return MinorStep_; }
     // The pixels the rule sets from end to end: one a column (row) of the side.
     int Pixels() const { return Usable_ ? Major_ + 1 : 0; }
@@ -61,8 +59,6 @@ public:
     // The rule's pixel K (from 0, at the first end) and its decision value there.
     Pixel PixelAt(int K) const;
     int DecisionAt(int K) const { return Decisions_[static_cast<std::size_t>(K)]; }
-    // Whether, after its pixel K, the rule moves the minor coordinate for the next one.
-    bool MovesAfter(int K) const { return DecisionAt(K) > 0; }
     // The point the rule looks at after its pixel K to choose the next one: half-way between the
     // two pixels it chooses from, in the picture's columns and rows (pixel centres at whole
     // numbers), as twice its coordinates.

@@ -168,17 +168,7 @@ expect_picture 17-real-size-after-the-replay parallelogram 120 30 500 400 300
 # os lados", the fifth item from the end), each bring up the box that says what it found; Enter
 # dismisses it and the picture is as it was.
 check_box() { # step
-    local box
-    box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Conferir os lados$' | head -n 1) ||
-        fail "$1: no box of the check"
-    import -window root "$shots/$1.png"
-    xdotool key Return
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^Conferir os lados$' >/dev/null 2>&1 || break
-        sleep 0.05
-    done
-    xdotool search --onlyvisible --name '^Conferir os lados$' >/dev/null 2>&1 &&
-        fail "$1: the box of the check did not go away"
+    box_of_the_check "$1"
     echo "ok: $1"
 }
 field_x1

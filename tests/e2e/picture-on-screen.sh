@@ -85,3 +85,19 @@ draw_magnified() { # step factor ox oy figures...
     convert "$work/expected.png" -sample "$((factor * 100))%" -crop "640x480+$ox+$oy" +repage \
         "$work/expected.png"
 }
+
+# The box of the check of the sides, "Conferir os lados": waits until it shows, keeps a screenshot
+# of it as $shots/NAME.png, dismisses it with Enter and waits until it has gone.
+box_of_the_check() { # name [command to run once it shows, before the screenshot]
+    local box
+    box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Conferir os lados$' | head -n 1) ||
+        fail "$1: no box of the check"
+    [ -z "${2:-}" ] || "$2" "$box"
+    import -window root "$shots/$1.png"
+    xdotool key Return
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^Conferir os lados$' >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    fail "$1: the box of the check did not go away"
+}

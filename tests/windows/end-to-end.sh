@@ -137,18 +137,9 @@ expect_picture 10-replay-ended rectangle 50 30 500 400
 # F6 checks the last command's sides: a box comes up over the picture; Enter dismisses it and the
 # picture is as it was.
 press F6
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Conferir os lados$' | head -n 1) ||
-    fail "no box of the check"
-await_focus "$box"
-sleep 0.3
-import -window root "$shots/$name-11-check.png"
-xdotool key Return
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Conferir os lados$' >/dev/null 2>&1 || break
-    sleep 0.05
-done
-xdotool search --onlyvisible --name '^Conferir os lados$' >/dev/null 2>&1 &&
-    fail "the check's box did not go away"
+# Keys go to it once Wine has given it the focus.
+settle() { await_focus "$1" && sleep 0.3; }
+box_of_the_check "$name-11-check" settle
 expect_picture 12-after-the-check rectangle 50 30 500 400
 
 # Closed as a window manager closes it: the program ends, with exit code 0.
