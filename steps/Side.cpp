@@ -82,6 +82,11 @@ SideRule::Pixel SideRule::DoubledMidpointAfter(int K) const {
     return DrivenByColumns() ? Pixel{MajorTwice, MinorTwice} : Pixel{MinorTwice, MajorTwice};
 }
 
+SideRule::Choices SideRule::ChoicesAfter(int K) const {
+    const int U = MinorSteps_[static_cast<std::size_t>(K)];
+    return {FromSteps(K + 1, U), FromSteps(K + 1, U + 1)};
+}
+
 int SideRule::StepOf(Pixel At) const {
     return ((DrivenByColumns() ? At.X : At.Y) - MajorStart_) * MajorStep_;
 }

@@ -47,6 +47,7 @@ public:
     // The major extent, as an absolute value, and the direction the minor coordinate goes from
     // the first end (+1 or −1; 0 where it does not change).
     int MajorExtent() const { return Major_; }
+    int MinorExtent() const { return Minor_; }
     int MinorDirection() const { return MinorStep_; }
     // The pixels the rule sets from end to end: one a column (row) of the side.
     int Pixels() const { return Usable_ ? Major_ + 1 : 0; }
@@ -63,6 +64,13 @@ public:
     // two pixels it chooses from, in the picture's columns and rows (pixel centres at whole
     // numbers), as twice its coordinates.
     Pixel DoubledMidpointAfter(int K) const;
+    // The two pixels the rule chooses between after its pixel K, at the next step: the one that
+    // keeps the minor coordinate and the one that moves it towards the last end.
+    struct Choices {
+        Pixel Keeps;
+        Pixel Moves;
+    };
+    Choices ChoicesAfter(int K) const;
 
     // Where a pixel lies along the side: its step from the first end along the major coordinate
     // (outside 0 to MajorExtent when beyond the ends).

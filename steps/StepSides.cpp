@@ -71,15 +71,40 @@ std::optional<int> StepSides::DecisionOf(int Index) const {
     return Rule(Side).DecisionAt(PixelOfSide(Index));
 }
 
-std::optional<QPointF> StepSides::MidpointAfter(int Index) const {
+bool StepSides::HasNext(int Index) const {
     const int Side = SideIndexOf(Index);
     if (Side < 0 || !Within(Side) || !Rule(Side).Slanted()) {
-        return std::nullopt;
+        return false;
     }
     const int K = PixelOfSide(Index);
-    if (K + 1 >= static_cast<int>(PixelSteps(Side).size()) || K + 1 >= Rule(Side).Pixels()) {
+    return K + 1 < static_cast<int>(PixelSteps(Side).size()) && K + 1 < Rule(Side).Pixels();
+}
+
+std::optional<QPointF> StepSides::MidpointAfter(int Index) const {
+    if (!HasNext(Index)) {
         return std::nullopt;
     }
-    const SideRule::Pixel Twice = Rule(Side).DoubledMidpointAfter(K);
+    const SideRule::Pixel Twice = Rule(SideIndexOf(Index)).DoubledMidpointAfter(PixelOfSide(Index));
     return QPointF(Twice.X / 2.0, Twice.Y / 2.0);
+}
+
+std::optional<StepSides::Choice> StepSides::ChoiceAfter(int Index) const {
+    if (!HasNext(Index)) {
+        return std::nullopt;
+    }
+    const SideRule& Of = Rule(SideIndexOf(Index));
+    const int K = PixelOfSide(Index);
+    const SideRule::Choices Two = Of.ChoicesAfter(K);
+    return Choice{QPoint(Two.Keeps.X, Two.Keeps.Y), QPoint(Two.Moves.X, Two.Moves.Y),
+                  Of.DecisionAt(K) > 0};
+}
+
+bool StepSides::Decided(int Index) const {
+    const int Side = SideIndexOf(Index);
+    const int K = Side < 0 ? -1 : PixelOfSide(Index);
+    return K >= 1 && Within(Side) && Rule(Side).Slanted() && K < Rule(Side).Pixels();
+}
+
+bool StepSides::MovedAt(int Index) const {
+    return Rule(SideIndexOf(Index)).DecisionAt(PixelOfSide(Index) - 1) > 0;
 }

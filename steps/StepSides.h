@@ -3,6 +3,7 @@
 #include "steps/ChangeRecord.h"
 #include "steps/Side.h"
 
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 
@@ -53,11 +54,26 @@ public:
     // The midpoint the rule looks at after the step's pixel to choose the side's next one, in
     // picture pixels (pixel centres at whole numbers); none where the side has no next pixel.
     std::optional<QPointF> MidpointAfter(int Index) const;
+    // The two pixels the rule chooses between there, and which it chooses.
+    struct Choice {
+        QPoint Keeps;
+        QPoint Moves;
+        bool MovesNext = false;
+    };
+    std::optional<Choice> ChoiceAfter(int Index) const;
+    // Whether pixel step Index is one the rule decided: a pixel of a slanted side but its first,
+    // within the rule's pixels. What it decided is whether the minor coordinate moved from the
+    // pixel before.
+    bool Decided(int Index) const;
+    bool MovedAt(int Index) const;
     // The number (from 1) of the first earlier step of the change that set the same pixel as
     // pixel step Index; 0 when there is none.
     int EarlierStepAt(int Index) const { return Earlier_[static_cast<std::size_t>(Index)]; }
 
 private:
+    // Whether the side of step Index has a next pixel, by its rule and in the change.
+    bool HasNext(int Index) const;
+
     const ChangeRecord& Record_;
     std::vector<SideRule> Rules_;
     std::vector<bool> Within_;

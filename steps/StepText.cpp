@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -113,6 +114,51 @@ QString Missing(const std::vector<int>& Lines, bool Columns, QSize Picture) {
     return QStringLiteral("faltam as %1 %2 e %3").arg(Many, Named.join(QStringLiteral(", ")), Last);
 }
 
+// A whole number with a minus sign, as the working of a value writes it: "−20".
+QString Signed(long long Value) {
+    return Value < 0 ? QStringLiteral("−%1").arg(-Value) : QString::number(Value);
+}
+
+// A slanted side's extents by their names, whichever coordinate drives it.
+struct Extents {
+    explicit Extents(const SideRule& Rule)
+        : Dx(Rule.DrivenByColumns() ? Rule.MajorExtent() : Rule.MinorExtent()),
+          Dy(Rule.DrivenByColumns() ? Rule.MinorExtent() : Rule.MajorExtent()) {}
+    int Dx;
+    int Dy;
+};
+
+// The extents of the slanted side step Index is on; none off one.
+std::optional<Extents> ExtentsAt(const StepSides& Sides, int Index) {
+    const int Side = Sides.SideIndexOf(Index);
+    if (Side < 0 || !Sides.Within(Side) || !Sides.Rule(Side).Slanted()) {
+        return std::nullopt;
+    }
+    return Extents(Sides.Rule(Side));
+}
+
+// What the side's next pixel does, where the minor coordinate moves and where it stays: "sobe
+// uma linha", "fica na coluna". Rows count downward on the device: a side whose rows go down
+// climbs up the screen.
+QString NextMoves(const SideRule& Rule, bool Moves) {
+    const bool ByColumns = Rule.DrivenByColumns();
+    const bool Forward = Rule.MinorDirection() > 0;
+    if (!Moves) {
+        return ByColumns ? QStringLiteral("fica na linha") : QStringLiteral("fica na coluna");
+    }
+    return ByColumns
+               ? (Forward ? QStringLiteral("desce uma linha") : QStringLiteral("sobe uma linha"))
+               : (Forward ? QStringLiteral("avança uma coluna")
+                          : QStringLiteral("recua uma coluna"));
+}
+
+// " ≤ 0: o seguinte fica na linha", " > 0: o seguinte sobe uma linha".
+QString Decides(const SideRule& Rule, int Decision) {
+    return (Decision > 0 ? QStringLiteral(" > 0: o seguinte ")
+                         : QStringLiteral(" ≤ 0: o seguinte ")) +
+           NextMoves(Rule, Decision > 0);
+}
+
 // A side declared with an end the picture has not.
 QString EndsOutside(const StepSides& Sides, int Side) {
     return QStringLiteral("uma ponta fora da imagem: de ") + Sides.Ends(Side);
@@ -174,7 +220,7 @@ QString DescribeStep(const ChangeRecord& Record, int Position, QSize Picture) {
     return Of + DescribeOperation(Record.StepAt(Position - 1), Picture);
 }
 
-QString ExplainStep(const StepSides& Sides, int Position) {
+QString ExplainStep(const StepSides& Sides, int Position, bool WithDecision) {
     const int Index = Position - 1;
     if (Index < 0) {
         return {};
@@ -186,24 +232,52 @@ QString ExplainStep(const StepSides& Sides, int Position) {
     if (const int Earlier = Sides.EarlierStepAt(Index); Earlier > 0) {
         Side += QStringLiteral(" (já no passo %1)").arg(Earlier);
     }
+    if (const QString Extents = SideExtents(Sides, Position); !Extents.isEmpty()) {
+        Side += QLatin1Char('\n') + Extents;
+    }
     const std::optional<int> Decision = Sides.DecisionOf(Index);
-    if (!Decision) {
+    if (!Decision || !WithDecision) {
         return Side;
     }
-    // Rows count downward on the device: a side whose rows go down climbs up the screen.
     const SideRule& Rule = Sides.Rule(Sides.SideIndexOf(Index));
+    const QString Value = QStringLiteral("\np = ") + DecisionSum(Sides, Position);
+    if (Sides.PixelOfSide(Index) + 1 >= Rule.Pixels()) {
+        return Side + Value + QStringLiteral(": último pixel do lado");
+    }
+    return Side + Value + Decides(Rule, *Decision);
+}
+
+QString SideExtents(const StepSides& Sides, int Position) {
+    const std::optional<Extents> Of = Position > 0 ? ExtentsAt(Sides, Position - 1) : std::nullopt;
+    return Of ? QStringLiteral("Dx = %1, Dy = %2").arg(Of->Dx).arg(Of->Dy) : QString();
+}
+
+QString DecisionSum(const StepSides& Sides, int Position) {
+    const int Index = Position - 1;
+    const std::optional<int> Decision = Index >= 0 ? Sides.DecisionOf(Index) : std::nullopt;
+    if (!Decision) {
+        return {};
+    }
+    const SideRule& Rule = Sides.Rule(Sides.SideIndexOf(Index));
+    const Extents Of(Rule);
+    const int K = Sides.PixelOfSide(Index);
+    // The side's minor extent is the one doubled at each step: Dy where it steps by columns.
     const bool ByColumns = Rule.DrivenByColumns();
-    const bool Forward = Rule.MinorDirection() > 0;
-    const QString Moves =
-        *Decision > 0
-            ? (ByColumns ? (Forward ? QStringLiteral("desce uma linha")
-                                    : QStringLiteral("sobe uma linha"))
-                         : (Forward ? QStringLiteral("avança uma coluna")
-                                    : QStringLiteral("recua uma coluna")))
-            : (ByColumns ? QStringLiteral("fica na linha") : QStringLiteral("fica na coluna"));
-    return Side + QStringLiteral("\np = %1 %2 0: o seguinte %3")
-                      .arg(*Decision)
-                      .arg(*Decision > 0 ? QStringLiteral(">") : QStringLiteral("≤"), Moves);
+    const QString Minor = ByColumns ? QStringLiteral("Dy") : QStringLiteral("Dx");
+    const QString Major = ByColumns ? QStringLiteral("Dx") : QStringLiteral("Dy");
+    const QString Result = QStringLiteral(" = ") + Signed(*Decision);
+    if (K == 0) {
+        return QStringLiteral("2·%1 − %2 = 2·%3 − %4")
+                   .arg(Minor, Major)
+                   .arg(Rule.MinorExtent())
+                   .arg(Rule.MajorExtent()) +
+               Result;
+    }
+    const int Before = Rule.DecisionAt(K - 1);
+    return Signed(Before) +
+           (Before > 0 ? QStringLiteral(" + 2·%1 − 2·%2").arg(Minor, Major)
+                       : QStringLiteral(" + 2·%1").arg(Minor)) +
+           Result;
 }
 
 QString CheckStep(const StepSides& Sides, const SideCheck& Check, int Position) {
@@ -238,17 +312,71 @@ QString CheckStep(const StepSides& Sides, const SideCheck& Check, int Position) 
     return {};
 }
 
-QString DescribeReplayStep(const StepSides& Sides, const SideCheck& Check, int Position,
-                           bool Paused, double StepsPerSecond) {
+QString DescribeReplayStep(const StepSides& Sides, const SideCheck& Check,
+                           const ReplayReading& Reading) {
     const ChangeRecord& Record = Sides.Record();
+    const int Position = Reading.Position;
     QStringList Lines{DescribeStep(Record, Position, Record.PictureSize())};
-    for (const QString& Said : {ExplainStep(Sides, Position), CheckStep(Sides, Check, Position)}) {
+    for (const QString& Said :
+         {ExplainStep(Sides, Position, Reading.DecisionShown), CheckStep(Sides, Check, Position)}) {
         if (!Said.isEmpty()) {
             Lines << Said;
         }
     }
-    Lines << DescribeReplay(Paused, StepsPerSecond) << ReplayKeys(Check.FaultsAnyStep());
+    if (Reading.Guessing) {
+        QStringList Answers;
+        if (!Reading.Verdict.isEmpty()) {
+            Answers << Reading.Verdict;
+        }
+        if (Reading.Answered > 0) {
+            Answers << QStringLiteral("certas %1 de %2").arg(Reading.Right).arg(Reading.Answered);
+        }
+        if (!Answers.isEmpty() && !Reading.AtEnd) {
+            Lines << Answers.join(QStringLiteral(" · "));
+        }
+    }
+    if (Reading.AtEnd) {
+        if (Reading.Guessing) {
+            Lines << GuessSummary(Reading.Right, Reading.Answered, Reading.Unanswered,
+                                  Reading.AnyDecision);
+        }
+        Lines << QStringLiteral("fim · Esc volta à imagem");
+        return Lines.join(QLatin1Char('\n'));
+    }
+    Lines << DescribeReplay(Reading.Paused, Reading.StepsPerSecond);
+    Lines << (Reading.Asking ? GuessQuestion(Sides, Position) : ReplayKeys(Check.FaultsAnyStep()));
     return Lines.join(QLatin1Char('\n'));
+}
+
+QString GuessQuestion(const StepSides& Sides, int Index) {
+    const SideRule& Rule = Sides.Rule(Sides.SideIndexOf(Index));
+    return QStringLiteral("Adivinha: 1 %1 · 2 %2")
+        .arg(NextMoves(Rule, false), NextMoves(Rule, true));
+}
+
+QString GuessVerdict(const StepSides& Sides, int Index, bool Right) {
+    if (Right) {
+        return QStringLiteral("certo");
+    }
+    const SideRule& Rule = Sides.Rule(Sides.SideIndexOf(Index));
+    const int Before = Rule.DecisionAt(Sides.PixelOfSide(Index) - 1);
+    return QStringLiteral("não: p = ") + Signed(Before) + Decides(Rule, Before);
+}
+
+QString GuessSummary(int Right, int Answered, int Unanswered, bool AnyDecision) {
+    if (!AnyDecision) {
+        return QStringLiteral("Nenhuma decisão a adivinhar");
+    }
+    QString Summary =
+        QStringLiteral("Acertou %1 de %2 %3")
+            .arg(Right)
+            .arg(Answered)
+            .arg(Answered == 1 ? QStringLiteral("decisão") : QStringLiteral("decisões"));
+    if (Unanswered > 0) {
+        Summary += Unanswered == 1 ? QStringLiteral(" · 1 vista sem resposta")
+                                   : QStringLiteral(" · %1 vistas sem resposta").arg(Unanswered);
+    }
+    return Summary;
 }
 
 QString DescribeReplay(bool Paused, double StepsPerSecond) {
@@ -267,12 +395,13 @@ QString ReplayKeys(bool WithFaults) {
 QString StepsTable(const ChangeRecord& Record, QSize Picture) {
     const StepSides Sides(Record);
     const SideCheck Check(Sides);
-    QString Table =
-        QStringLiteral("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n");
+    QString Table = QStringLiteral(
+        "passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta\n");
     for (int Index = 0; Index < Record.StepCount(); ++Index) {
         const ChangeRecord::Step Step = Record.StepAt(Index);
         const std::optional<int> Decision = Sides.DecisionOf(Index);
         const SideCheck::Verdict Verdict = Check.Of(Index).What;
+        const std::optional<Extents> Of = ExtentsAt(Sides, Index);
         Table += QStringList{QString::number(Index + 1),
                              Operation(Step.What),
                              QString::number(Step.At.x()),
@@ -284,7 +413,10 @@ QString StepsTable(const ChangeRecord& Record, QSize Picture) {
                              Decision ? QString::number(*Decision) : QString(),
                              Verdict == SideCheck::Verdict::NoStep  ? QString()
                              : Verdict == SideCheck::Verdict::Right ? QStringLiteral("sim")
-                                                                    : QStringLiteral("não")}
+                                                                    : QStringLiteral("não"),
+                             Of ? QString::number(Of->Dx) : QString(),
+                             Of ? QString::number(Of->Dy) : QString(),
+                             DecisionSum(Sides, Index + 1)}
                      .join(QLatin1Char('\t'));
         Table += QLatin1Char('\n');
     }

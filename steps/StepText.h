@@ -25,20 +25,60 @@ QString DescribeStep(const ChangeRecord& Record, int Position, QSize Picture);
 
 // Why step Position (from 1) set its pixel, a line each: the side it is on, and whether an
 // earlier step of the change set that pixel already, "lado esquerdo (já no passo 1)"; on a
-// slanted side, the midpoint rule's value and what it decides, "p = 6 > 0: o seguinte sobe uma
-// linha", in the side's direction (a row up or down, a column on or back). Empty for a step of
-// no side.
-QString ExplainStep(const StepSides& Sides, int Position);
+// slanted side its extents, "Dx = 30, Dy = 5", and the midpoint rule's value, how it came and
+// what it decides, "p = −20 + 2·Dy = −10 ≤ 0: o seguinte fica na linha", in the side's direction
+// (a row up or down, a column on or back), or at its last pixel "último pixel do lado". Without
+// WithDecision, the value's line is left out. Empty for a step of no side.
+QString ExplainStep(const StepSides& Sides, int Position, bool WithDecision = true);
+
+// A slanted side's extents at step Position, "Dx = 30, Dy = 5"; empty off a slanted side.
+QString SideExtents(const StepSides& Sides, int Position);
+// How the rule's value at step Position came, as the readout writes it: "2·Dy − Dx = 2·5 − 30 =
+// −20" at the side's first pixel, "−20 + 2·Dy = −10" after a pixel that kept the row, "10 + 2·Dy
+// − 2·Dx = −40" after one that moved (Dx and Dy the other way round on a side driven by rows);
+// empty where the step has no value.
+QString DecisionSum(const StepSides& Sides, int Position);
 
 // What the check says of step Position, where it faults it: "fora da linha ideal: a 0,8 pixel;
 // a regra punha X 35, Y 31"; where the change declares sides and the step's pixel is on none,
 // that it is not checked. Empty otherwise.
 QString CheckStep(const StepSides& Sides, const SideCheck& Check, int Position);
 
-// The readout of a replay at step Position: the step, why (see ExplainStep), what the check
-// says of it, how the replay goes and its keys, a line each.
-QString DescribeReplayStep(const StepSides& Sides, const SideCheck& Check, int Position,
-                           bool Paused, double StepsPerSecond);
+// Where a replay stands, for its readout.
+struct ReplayReading {
+    int Position = 0;
+    bool Paused = false;
+    double StepsPerSecond = 10;
+    // Its last step shown, held there until the person leaves it.
+    bool AtEnd = false;
+    // Whether the class is guessing each decision, and what of it the readout tells.
+    bool Guessing = false;
+    // Stopped before step Position + 1, the next pixel, whose decision it asks.
+    bool Asking = false;
+    // Whether the value of step Position, which decides the next pixel, may be read.
+    bool DecisionShown = true;
+    // What was said of the answer that brought the replay to this step, if any.
+    QString Verdict;
+    int Right = 0;
+    int Answered = 0;
+    int Unanswered = 0;
+    // Whether the change has any decision to guess.
+    bool AnyDecision = false;
+};
+
+// The readout of a replay: the step, why (see ExplainStep), what the check says of it, and then
+// how the replay goes and its keys, a line each; held at the end, "fim · Esc volta à imagem"
+// instead. Guessing, the answers so far, and at a question the question instead of the keys.
+QString DescribeReplayStep(const StepSides& Sides, const SideCheck& Check,
+                           const ReplayReading& Reading);
+
+// The question before pixel step Index, in its side's words: "Adivinha: 1 fica na linha · 2 sobe
+// uma linha".
+QString GuessQuestion(const StepSides& Sides, int Index);
+// What is said of an answer to it: "certo", or "não: p = 10 > 0: o seguinte sobe uma linha".
+QString GuessVerdict(const StepSides& Sides, int Index, bool Right);
+// The answers at the end: "Acertou 17 de 20 decisões · 3 vistas sem resposta".
+QString GuessSummary(int Right, int Answered, int Unanswered, bool AnyDecision);
 
 // How the replay goes: "em pausa · 10 passos por segundo", or the pace alone while it runs.
 QString DescribeReplay(bool Paused, double StepsPerSecond);
@@ -47,8 +87,8 @@ QString DescribeReplay(bool Paused, double StepsPerSecond);
 QString ReplayKeys(bool WithFaults = false);
 
 // The steps as tab-separated lines under a header, one step a line, for a spreadsheet: with
-// each step's side, its decision value and whether the check finds it right ("sim", "não"),
-// where it has them.
+// each step's side, its decision value, whether the check finds it right ("sim", "não"), and on
+// a slanted side its extents and how the value came (see DecisionSum), where it has them.
 QString StepsTable(const ChangeRecord& Record, QSize Picture);
 
 // The check of the change's sides, a line a side: "base: certa (51 pixels)", "lado direito: 2

@@ -120,10 +120,10 @@ void ChangeRecordTest::a_change_across_the_room_s_end_is_whole() {
     QVERIFY(Record);
     QCOMPARE(Record->StepCount(), 13);
     QCOMPARE(StepsTable(*Record, Canvas->Bitmap().size()).section('\n', 5, 8),
-             QString("5\tpixel\t4\t478\t4\t1\tvermelho\t\t\t\n"
-                     "6\tpixel\t5\t478\t5\t1\tvermelho\t\t\t\n"
-                     "7\tlimpa\t2\t479\t2\t0\tpreto\t\t\t\n"
-                     "8\tpixel\t0\t477\t0\t2\tazul\t\t\t"));
+             QString("5\tpixel\t4\t478\t4\t1\tvermelho\t\t\t\t\t\t\n"
+                     "6\tpixel\t5\t478\t5\t1\tvermelho\t\t\t\t\t\t\n"
+                     "7\tlimpa\t2\t479\t2\t0\tpreto\t\t\t\t\t\t\n"
+                     "8\tpixel\t0\t477\t0\t2\tazul\t\t\t\t\t\t"));
     ReplaysBetween(*Canvas, Before);
 }
 
@@ -151,9 +151,10 @@ void ChangeRecordTest::a_fill_is_one_step_that_gives_back_what_it_covered() {
     const ChangeRecord::Step Fill = Record->StepAt(0);
     QCOMPARE(Fill.What, ChangeRecord::Operation::Fill);
     QCOMPARE(Fill.Area, QRect(QPoint(11, 11), QPoint(29, 29)));
-    QCOMPARE(StepsTable(*Record, Canvas->Bitmap().size()),
-             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n"
-                     "1\tpreenche\t20\t459\t20\t20\tazul\t\t\t\n"));
+    QCOMPARE(
+        StepsTable(*Record, Canvas->Bitmap().size()),
+        QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta\n"
+                "1\tpreenche\t20\t459\t20\t20\tazul\t\t\t\t\t\t\n"));
     QCOMPARE(DescribeStep(*Record, 1, Canvas->Bitmap().size()),
              QString("Passo 1 de 1: preenche a partir de (20, 20) de azul"));
     QCOMPARE(Canvas->GetPixel(25, 20), clBlack);
@@ -234,10 +235,11 @@ void ChangeRecordTest::calls_outside_among_pixels_leave_no_step() {
         Canvas->SetPixel(4, 4, clRed);
     });
     QVERIFY(Canvas->LastChange());
-    QCOMPARE(StepsTable(*Canvas->LastChange(), Canvas->Bitmap().size()),
-             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n"
-                     "1\tpixel\t3\t476\t3\t3\tazul\t\t\t\n"
-                     "2\tpixel\t4\t475\t4\t4\tvermelho\t\t\t\n"));
+    QCOMPARE(
+        StepsTable(*Canvas->LastChange(), Canvas->Bitmap().size()),
+        QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta\n"
+                "1\tpixel\t3\t476\t3\t3\tazul\t\t\t\t\t\t\n"
+                "2\tpixel\t4\t475\t4\t4\tvermelho\t\t\t\t\t\t\n"));
     ReplaysBetween(*Canvas, Before);
 }
 
@@ -252,16 +254,17 @@ void ChangeRecordTest::a_change_of_pixels_keeps_nothing_of_the_change_before() {
         Canvas->SetPixel(2, 1, clBlue);
     });
     QCOMPARE(StepsTable(*Canvas->LastChange(), Canvas->Bitmap().size()).section('\n', 3, 3),
-             QString("3\tpixel\t2\t478\t2\t1\tazul\t\t\t"));
+             QString("3\tpixel\t2\t478\t2\t1\tazul\t\t\t\t\t\t"));
     const QImage Before = Canvas->Bitmap().copy();
     Event([&] {
         Canvas->SetPixel(1, 2, clRed);
         Canvas->SetPixel(2, 2, clRed);
     });
-    QCOMPARE(StepsTable(*Canvas->LastChange(), Canvas->Bitmap().size()),
-             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n"
-                     "1\tpixel\t1\t477\t1\t2\tvermelho\t\t\t\n"
-                     "2\tpixel\t2\t477\t2\t2\tvermelho\t\t\t\n"));
+    QCOMPARE(
+        StepsTable(*Canvas->LastChange(), Canvas->Bitmap().size()),
+        QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta\n"
+                "1\tpixel\t1\t477\t1\t2\tvermelho\t\t\t\t\t\t\n"
+                "2\tpixel\t2\t477\t2\t2\tvermelho\t\t\t\t\t\t\n"));
     ReplaysBetween(*Canvas, Before);
     // The same pixels as the only change of a record of their own take as much memory, but for
     // the room the earlier clear's entry left in its list.

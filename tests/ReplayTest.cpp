@@ -62,9 +62,28 @@ QString WorkedSide(std::size_t K) {
     const char* Names[] = {"base", "topo", "lado esquerdo", "lado direito"};
     return QString::fromUtf8(Names[K / 11]);
 }
+constexpr int WorkedValues[] = {-2, 6, -6, 2, -10, -2, 6, -6, 2, -10, -2};
 QString WorkedDecision(std::size_t K) {
-    const int Values[] = {-2, 6, -6, 2, -10, -2, 6, -6, 2, -10, -2};
-    return K < 22 ? QString() : QString::number(Values[K % 11]);
+    return K < 22 ? QString() : QString::number(WorkedValues[K % 11]);
+}
+// Its extents, Dx 10 and Dy 4, and how the readout works each value out: 2·Dy − Dx at the first
+// pixel, then the value before plus 2·Dy, less 2·Dx where the pixel before climbed.
+QString WorkedColumns(std::size_t K) {
+    if (K < 22) {
+        return QStringLiteral("\t\t");
+    }
+    const auto Minus = [](int Value) {
+        return Value < 0 ? QStringLiteral("−%1").arg(-Value) : QString::number(Value);
+    };
+    const std::size_t At = K % 11;
+    const int Value = WorkedValues[At];
+    if (At == 0) {
+        return QStringLiteral("10\t4\t2·Dy − Dx = 2·4 − 10 = ") + Minus(Value);
+    }
+    const int Before = WorkedValues[At - 1];
+    return QStringLiteral("10\t4\t") + Minus(Before) +
+           (Before > 0 ? QStringLiteral(" + 2·Dy − 2·Dx = ") : QStringLiteral(" + 2·Dy = ")) +
+           Minus(Value);
 }
 
 // The readout's lines: during a replay, the step, then how the replay goes, then its keys.
@@ -88,7 +107,16 @@ private Q_SLOTS:
     void nothing_to_replay_before_the_first_change();
     void the_parallelogram_replays_its_worked_pixels_in_order();
     void replay_keys_go_to_the_ends_and_escape_ends_it();
-    void the_replay_runs_by_itself_and_ends_on_the_picture();
+    void the_replay_runs_by_itself_and_holds_its_end_on_the_picture();
+    void at_the_held_end_no_key_reaches_the_fields_data();
+    void at_the_held_end_no_key_reaches_the_fields();
+    void a_click_leaves_the_held_end_data();
+    void a_click_leaves_the_held_end();
+    void the_page_keys_go_from_side_to_side();
+    void the_two_pixels_the_rule_chooses_between_are_outlined_data();
+    void the_two_pixels_the_rule_chooses_between_are_outlined();
+    void guessing_asks_each_decision_and_keeps_the_score();
+    void guessing_by_clicking_a_candidate();
     void a_clear_replays_before_the_figure();
     void a_notice_replays_and_copies_as_one_text_step();
     void the_rectangle_s_steps_copy_as_its_ten_calls();
@@ -132,10 +160,13 @@ private:
     // Opens the picture's menu with a right click and chooses the item.
     void Choose(const QString& Item);
     void Press(Qt::Key Key);
+    // The worked parallelogram magnified by Notches of the wheel about it, replayed, paused at its
+    // 24th step.
+    void ShowWorkedStep24(int Notches);
     // The replay shows exactly Expected, in its own picture and on the screen.
     void ShowsExactly(const QImage& Expected);
-    // The positions the replay running shows until it ends by itself, in order; -1 if it did not
-    // end.
+    // The positions the replay running shows until it holds its end, in order; -1 if it did not
+    // get there.
     std::vector<int> ShownUntilTheEnd();
 
     std::unique_ptr<TForm1> Form;
@@ -180,6 +211,17 @@ void ReplayTest::Choose(const QString& Item) {
 
 // Keys go to the control with the focus, as when the person types anywhere in the window.
 void ReplayTest::Press(Qt::Key Key) { QTest::keyClick(Form->Desenha->Handle(), Key); }
+
+void ReplayTest::ShowWorkedStep24(int Notches) {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    const qreal Ratio = View->devicePixelRatioF();
+    Wheel(View, (QPointF(15, 467) / Ratio).toPoint(), Notches);
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    for (int Step = 0; Step < 24; ++Step) {
+        Press(Qt::Key_Right);
+    }
+}
 
 void ReplayTest::ShowsExactly(const QImage& Expected) {
     QVERIFY(View->Replay());
@@ -281,16 +323,270 @@ void ReplayTest::replay_keys_go_to_the_ends_and_escape_ends_it() {
     }
 }
 
-void ReplayTest::the_replay_runs_by_itself_and_ends_on_the_picture() {
+void ReplayTest::the_replay_runs_by_itself_and_holds_its_end_on_the_picture() {
     Draw(0, {"0", "0", "1", "1", "50"});
     const QImage After = Form->Image1->Canvas->Bitmap().copy();
     Choose("Rever passo a passo");
     // Ten steps at ten a second, the last shown for its while too: a little over a second.
     QTRY_VERIFY_WITH_TIMEOUT(View->Replay() && View->Replay()->Position() >= 5, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(!View->Replay(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay() && View->Replay()->AtEnd(), 5000);
+    // Held there, paused, the picture as it is with the last step's marker, until Escape.
+    QCOMPARE(View->Replay()->Position(), 10);
+    QCOMPARE(ReadoutLine(View, -1), QString("fim · Esc volta à imagem"));
+    QCOMPARE(ReadoutText(View), QString("Passo 10 de 10: X 1  Y 1   coluna 1, linha 478   preto"));
+    ShowsExactly(After);
+    QVERIFY(!View->MarkerBounds().isEmpty());
+    QTest::qWait(1500);
+    QVERIFY(View->Replay() && View->Replay()->AtEnd());
+    Press(Qt::Key_Escape);
+    QVERIFY(!View->Replay());
     const QString Differences = ViewDifferences(Form->Image1);
     QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
     QCOMPARE(Form->Image1->Canvas->Bitmap(), After);
+}
+
+void ReplayTest::at_the_held_end_no_key_reaches_the_fields_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("Space: nothing") << Qt::Key_Space << 11 << true;
+    QTest::newRow("+") << Qt::Key_Plus << 11 << true;
+    QTest::newRow("-") << Qt::Key_Minus << 11 << true;
+    QTest::newRow("right: nothing past the end") << Qt::Key_Right << 11 << true;
+    QTest::newRow("End: there already") << Qt::Key_End << 11 << true;
+    QTest::newRow("left: a step back") << Qt::Key_Left << 10 << false;
+    QTest::newRow("Home: to the first step") << Qt::Key_Home << 1 << false;
+    // The last step is point 2's first and only: to point 1's.
+    QTest::newRow("PageUp: to the side's first") << Qt::Key_PageUp << 10 << false;
+}
+
+// As a person met it: under "Apaga Imagem", the keyboard in the last field, the replay's end
+// held; the key is the replay's, the field keeps its text, and no box comes up.
+void ReplayTest::at_the_held_end_no_key_reaches_the_fields() {
+    QFETCH(Qt::Key, key);
+    QFETCH(int, position);
+    QFETCH(bool, held);
+    ClickOption(Form->RadioButton2);
+    Draw(0, {"0", "0", "1", "1", "15"});
+    QCOMPARE(Form->Image1->Canvas->LastChange()->StepCount(), 11); // the clear, then the figure
+    const QImage After = Form->Image1->Canvas->Bitmap().copy();
+    auto* Field = static_cast<QLineEdit*>(Form->EdX3->Handle());
+    Field->setFocus();
+    QTest::keyClick(Field, Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay() && View->Replay()->AtEnd(), 5000);
+    CollectedErrors Errors;
+    QTest::keyClick(Field, key);
+    QCOMPARE(Form->EdX3->GetText(), String("15"));
+    QCOMPARE(Field->cursorPosition(), 2);
+    QVERIFY(Errors.Messages.isEmpty());
+    QVERIFY(View->Replay());
+    QCOMPARE(View->Replay()->Position(), position);
+    QCOMPARE(View->Replay()->AtEnd(), held);
+    QCOMPARE(View->Replay()->Paused(), true);
+    if (held) {
+        QCOMPARE(ReadoutLine(View, -1), QString("fim · Esc volta à imagem"));
+        ShowsExactly(After);
+    }
+    QTest::keyClick(Field, Qt::Key_Escape);
+    QVERIFY(!View->Replay());
+    QCOMPARE(Form->EdX3->GetText(), String("15"));
+    QVERIFY(Errors.Messages.isEmpty());
+    QCOMPARE(Form->Image1->Canvas->Bitmap(), After);
+}
+
+void ReplayTest::a_click_leaves_the_held_end_data() {
+    QTest::addColumn<int>("where");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("a click on the picture") << 0 << true;
+    QTest::newRow("a click in a field") << 1 << true;
+    QTest::newRow("a drag over the picture") << 2 << false;
+}
+
+void ReplayTest::a_click_leaves_the_held_end() {
+    QFETCH(int, where);
+    QFETCH(bool, ends);
+    Draw(0, {"0", "0", "1", "1", "50"});
+    Wheel(View, QPoint(320, 240), 1); // 2x: something to drag
+    Press(Qt::Key_F5);
+    Press(Qt::Key_End);
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay() && View->Replay()->AtEnd(), 3000);
+    switch (where) {
+    case 0:
+        QTest::mouseClick(View, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+        break;
+    case 1:
+        QTest::mouseClick(Form->EdX1->Handle(), Qt::LeftButton);
+        break;
+    case 2:
+        Drag(View, QPoint(300, 200), QPoint(250, 150));
+        break;
+    }
+    QCOMPARE(View->Replay() == nullptr, ends);
+    if (ends) {
+        const QString Differences = ViewDifferences(Form->Image1);
+        QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    }
+}
+
+// The worked parallelogram's sides begin at steps 1, 12, 23 and 34.
+void ReplayTest::the_page_keys_go_from_side_to_side() {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    Press(Qt::Key_F5);
+    QVERIFY(!View->Replay()->Paused());
+    // Where the key leaves the replay, paused; -1 if it goes on.
+    const auto Page = [this](Qt::Key Key) {
+        Press(Key);
+        return View->Replay()->Paused() ? View->Replay()->Position() : -1;
+    };
+    for (const int Side : {1, 12, 23, 34, 34}) {
+        QCOMPARE(Page(Qt::Key_PageDown), Side);
+    }
+    QCOMPARE(Page(Qt::Key_PageUp), 23);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    QCOMPARE(View->Replay()->Position(), 25);
+    QCOMPARE(ReadoutText(View).left(14), QString("Passo 25 de 44"));
+    for (const int Side : {23, 12, 1, 1}) {
+        QCOMPARE(Page(Qt::Key_PageUp), Side);
+    }
+    // From the held end, back to the last side's first step, paused.
+    Press(Qt::Key_Space);
+    Press(Qt::Key_End);
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->AtEnd(), 3000);
+    QCOMPARE(Page(Qt::Key_PageUp), 34);
+    QVERIFY(!View->Replay()->AtEnd());
+}
+
+void ReplayTest::the_two_pixels_the_rule_chooses_between_are_outlined_data() {
+    QTest::addColumn<int>("notches");
+    QTest::newRow("4x: not yet") << 2;
+    QTest::newRow("8x") << 3;
+    QTest::newRow("16x") << 4;
+}
+
+// At the worked parallelogram's 24th step, (11, 469) on its left side, the rule chooses next
+// between (12, 469), which keeps the row, and (12, 468), a row up, which it takes (p = 6 > 0):
+// the one it takes is outlined whole, the other in dashes.
+void ReplayTest::the_two_pixels_the_rule_chooses_between_are_outlined() {
+    QFETCH(int, notches);
+    ShowWorkedStep24(notches);
+    const QImage Screen = View->grab().toImage();
+    const int Cell = View->CellSize();
+    const auto Edge = [&](QPoint Pixel) {
+        // The orange share of the outermost device pixels of the cell's top and right edges,
+        // away from the step's marker.
+        const QPoint Corner = QPoint(Pixel.x() * Cell, Pixel.y() * Cell) - View->Origin();
+        int Lined = 0, All = 0;
+        for (int I = 0; I < Cell; ++I) {
+            for (const QPoint At : {Corner + QPoint(I, 0), Corner + QPoint(Cell - 1, I)}) {
+                ++All;
+                Lined += (Screen.pixel(At) & 0xFFFFFF) == (PictureView::ChoiceColour & 0xFFFFFF);
+            }
+        }
+        return static_cast<double>(Lined) / All;
+    };
+    const double Chosen = Edge({12, 468});
+    const double Other = Edge({12, 469});
+    if (View->Factor() < 8) {
+        QVERIFY2(Chosen < 0.2 && Other < 0.2, qPrintable(QString("%1 %2").arg(Chosen).arg(Other)));
+        return;
+    }
+    // Whole but where the ideal line crosses it.
+    QVERIFY2(Chosen > 0.9, qPrintable(QString::number(Chosen)));
+    QVERIFY2(Other > 0.3 && Other < 0.7, qPrintable(QString::number(Other)));
+    // Inside the chosen one, past its outline, the pixel as it is still shows: not set yet.
+    const QPoint Middle = QPoint(12 * Cell + Cell / 4, 468 * Cell + Cell / 4) - View->Origin();
+    QCOMPARE(Screen.pixel(Middle), qRgb(255, 255, 255));
+}
+
+// The small parallelogram (0, 0, 4, 3, 2): on each slanted side, Dx 2 and Dy 3, two decisions,
+// after a value of 1 (the column moves on) and of -1 (it stays): steps 8, 9 on the left side
+// and 11, 12 on the right.
+void ReplayTest::guessing_asks_each_decision_and_keeps_the_score() {
+    Draw(3, {"0", "0", "4", "3", "2"});
+    QTest::keyClick(Form->Desenha->Handle(), Qt::Key_F5, Qt::ShiftModifier);
+    QVERIFY(View->Replay() && View->Replay()->Guessing());
+    const auto AskedAt = [this](int Position) {
+        QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->Asking(), 3000);
+        QCOMPARE(View->Replay()->Position(), Position);
+        QCOMPARE(ReadoutLine(View, -1),
+                 QString("Adivinha: 1 fica na coluna · 2 avança uma coluna"));
+        // What the rule decides is not told.
+        const QString Readout = View->findChild<QLabel*>("figuras-readout")->text();
+        QVERIFY2(!Readout.contains("p = "), qPrintable(Readout));
+        QVERIFY(Readout.contains("Dx = 2, Dy = 3"));
+    };
+    AskedAt(7);
+    Press(Qt::Key_2); // right: after 1 > 0 the column moves on
+    QCOMPARE(View->Replay()->Position(), 8);
+    QVERIFY(!View->Replay()->Asking());
+    QCOMPARE(ReadoutLine(View, -3), QString("certo · certas 1 de 1"));
+    AskedAt(8);
+    Press(Qt::Key_2); // wrong: after -1 it stays
+    QCOMPARE(ReadoutLine(View, -3),
+             QString("não: p = −1 ≤ 0: o seguinte fica na coluna · certas 1 de 2"));
+    // Shown without an answer: it counts as seen.
+    AskedAt(10);
+    Press(Qt::Key_Space);
+    QCOMPARE(View->Replay()->Position(), 11);
+    QVERIFY(!View->Replay()->Paused());
+    // Back and answered again: counted nothing.
+    AskedAt(11);
+    Press(Qt::Key_Left);
+    QCOMPARE(View->Replay()->Position(), 10);
+    QVERIFY(View->Replay()->Paused());
+    Press(Qt::Key_Space);
+    AskedAt(10);
+    Press(Qt::Key_2);
+    QCOMPARE(ReadoutLine(View, -3), QString("certo · certas 1 de 2"));
+    AskedAt(11);
+    Press(Qt::Key_1);
+    QCOMPARE(ReadoutLine(View, -3), QString("certo · certas 2 de 3"));
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->AtEnd(), 3000);
+    QCOMPARE(ReadoutLine(View, -2), QString("Acertou 2 de 3 decisões · 1 vista sem resposta"));
+    QCOMPARE(ReadoutLine(View, -1), QString("fim · Esc volta à imagem"));
+    // A click in a field ends it: what is typed there next is the field's.
+    QTest::mouseClick(Form->EdX1->Handle(), Qt::LeftButton);
+    QVERIFY(!View->Replay());
+}
+
+// From 8x, a click on one of the two outlined cells answers; at the first question of the small
+// parallelogram the left side's first pixel is (0, 479), and the next is (0, 478) or, moving
+// on a column, (1, 478), which the rule takes.
+void ReplayTest::guessing_by_clicking_a_candidate() {
+    Draw(3, {"0", "0", "4", "3", "2"});
+    const qreal Ratio = View->devicePixelRatioF();
+    Wheel(View, (QPointF(2, 477) / Ratio).toPoint(), 3);
+    QCOMPARE(View->Factor(), 8);
+    Choose("Rever e adivinhar");
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->Asking(), 3000);
+    const int Cell = View->CellSize();
+    const auto CentreOf = [&](QPoint Pixel) {
+        return (QPointF(QPoint(Pixel.x() * Cell, Pixel.y() * Cell) - View->Origin() +
+                        QPoint(Cell / 2, Cell / 2)) /
+                Ratio)
+            .toPoint();
+    };
+    // Both outlined alike: the rule's choice is not shown.
+    const QImage Screen = View->grab().toImage();
+    const auto Dashed = [&](QPoint Pixel) {
+        const QPoint Corner = QPoint(Pixel.x() * Cell, Pixel.y() * Cell) - View->Origin();
+        int Lined = 0;
+        for (int I = 0; I < Cell; ++I) {
+            Lined += (Screen.pixel(Corner + QPoint(I, 0)) & 0xFFFFFF) ==
+                     (PictureView::ChoiceColour & 0xFFFFFF);
+        }
+        return Lined > 0 && Lined < Cell;
+    };
+    QVERIFY(Dashed({0, 478}));
+    QVERIFY(Dashed({1, 478}));
+    // A click elsewhere is not an answer.
+    QTest::mouseClick(View, Qt::LeftButton, Qt::NoModifier, CentreOf({3, 476}));
+    QVERIFY(View->Replay()->Asking());
+    QTest::mouseClick(View, Qt::LeftButton, Qt::NoModifier, CentreOf({1, 478}));
+    QVERIFY(!View->Replay()->Asking());
+    QCOMPARE(View->Replay()->Position(), 8);
+    QCOMPARE(ReadoutLine(View, -3), QString("certo · certas 1 de 1"));
 }
 
 void ReplayTest::a_clear_replays_before_the_figure() {
@@ -321,8 +617,8 @@ void ReplayTest::a_clear_replays_before_the_figure() {
     Choose("Copiar os passos");
     const QStringList Lines = QGuiApplication::clipboard()->text().split('\n');
     QCOMPARE(Lines.size(), 47); // the header, 45 steps and the end of the last line
-    QCOMPARE(Lines[1], QString("1\tlimpa\t0\t479\t0\t0\tbranco\t\t\t"));
-    QCOMPARE(Lines[2], QString("2\tpixel\t10\t10\t10\t469\tazul\tbase\t\tsim"));
+    QCOMPARE(Lines[1], QString("1\tlimpa\t0\t479\t0\t0\tbranco\t\t\t\t\t\t"));
+    QCOMPARE(Lines[2], QString("2\tpixel\t10\t10\t10\t469\tazul\tbase\t\tsim\t\t\t"));
 }
 
 void ReplayTest::a_notice_replays_and_copies_as_one_text_step() {
@@ -347,8 +643,8 @@ void ReplayTest::a_notice_replays_and_copies_as_one_text_step() {
     Choose("Copiar os passos");
     QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(),
              QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\tlado\tdecis\xc3"
-                        "\xa3o\tconfere\n"
-                        "1\ttexto\t230\t349\t230\t130\tpreto\t\t\t\n"));
+                        "\xa3o\tconfere\tDx\tDy\tconta\n"
+                        "1\ttexto\t230\t349\t230\t130\tpreto\t\t\t\t\t\t\n"));
 }
 
 void ReplayTest::the_rectangle_s_steps_copy_as_its_ten_calls() {
@@ -356,17 +652,17 @@ void ReplayTest::the_rectangle_s_steps_copy_as_its_ten_calls() {
     Choose("Copiar os passos");
     QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(),
              QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\tlado\tdecis\xc3"
-                        "\xa3o\tconfere\n"
-                        "1\tpixel\t0\t0\t0\t479\tvermelho\tbase\t\tsim\n"
-                        "2\tpixel\t1\t0\t1\t479\tvermelho\tbase\t\tsim\n"
-                        "3\tpixel\t0\t1\t0\t478\tvermelho\ttopo\t\tsim\n"
-                        "4\tpixel\t1\t1\t1\t478\tvermelho\ttopo\t\tsim\n"
-                        "5\tpixel\t0\t1\t0\t478\tvermelho\tlado esquerdo\t\tsim\n"
-                        "6\tpixel\t0\t0\t0\t479\tvermelho\tlado esquerdo\t\tsim\n"
-                        "7\tpixel\t1\t1\t1\t478\tvermelho\tlado direito\t\tsim\n"
-                        "8\tpixel\t1\t0\t1\t479\tvermelho\tlado direito\t\tsim\n"
-                        "9\tpixel\t0\t0\t0\t479\tpreto\tponto 1\t\tsim\n"
-                        "10\tpixel\t1\t1\t1\t478\tpreto\tponto 2\t\tsim\n"));
+                        "\xa3o\tconfere\tDx\tDy\tconta\n"
+                        "1\tpixel\t0\t0\t0\t479\tvermelho\tbase\t\tsim\t\t\t\n"
+                        "2\tpixel\t1\t0\t1\t479\tvermelho\tbase\t\tsim\t\t\t\n"
+                        "3\tpixel\t0\t1\t0\t478\tvermelho\ttopo\t\tsim\t\t\t\n"
+                        "4\tpixel\t1\t1\t1\t478\tvermelho\ttopo\t\tsim\t\t\t\n"
+                        "5\tpixel\t0\t1\t0\t478\tvermelho\tlado esquerdo\t\tsim\t\t\t\n"
+                        "6\tpixel\t0\t0\t0\t479\tvermelho\tlado esquerdo\t\tsim\t\t\t\n"
+                        "7\tpixel\t1\t1\t1\t478\tvermelho\tlado direito\t\tsim\t\t\t\n"
+                        "8\tpixel\t1\t0\t1\t479\tvermelho\tlado direito\t\tsim\t\t\t\n"
+                        "9\tpixel\t0\t0\t0\t479\tpreto\tponto 1\t\tsim\t\t\t\n"
+                        "10\tpixel\t1\t1\t1\t478\tpreto\tponto 2\t\tsim\t\t\t\n"));
 }
 
 void ReplayTest::a_change_that_changes_nothing_keeps_the_record() {
@@ -544,10 +840,11 @@ void ReplayTest::calls_outside_the_picture_are_not_steps() {
         Canvas->SetPixel(4, 4, clRed);
     });
     Choose("Copiar os passos");
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n"
-                     "1\tpixel\t3\t476\t3\t3\tazul\t\t\t\n"
-                     "2\tpixel\t4\t475\t4\t4\tvermelho\t\t\t\n"));
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(),
+        QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta\n"
+                "1\tpixel\t3\t476\t3\t3\tazul\t\t\t\t\t\t\n"
+                "2\tpixel\t4\t475\t4\t4\tvermelho\t\t\t\t\t\t\n"));
     // So many calls outside that they go round the whole room write over the last change.
     Event([Canvas] {
         for (int I = 0; I < static_cast<int>(ChangeRecord::Capacity); ++I) {
@@ -643,13 +940,13 @@ std::vector<int> ReplayTest::ShownUntilTheEnd() {
     }
     QElapsedTimer Waited;
     Waited.start();
-    while (View->Replay() && Waited.elapsed() < 20000) {
+    while (View->Replay() && !View->Replay()->AtEnd() && Waited.elapsed() < 20000) {
         QTest::qWait(5);
     }
     for (QTimer* Timer : View->findChildren<QTimer*>()) {
         Timer->removeEventFilter(&Ticks);
     }
-    if (View->Replay() || Ticks.Seen.empty()) {
+    if (!View->Replay() || !View->Replay()->AtEnd() || Ticks.Seen.empty()) {
         return {-1};
     }
     return Ticks.Seen;
@@ -678,19 +975,20 @@ void ReplayTest::a_change_after_the_record_went_round_replays_and_copies() {
     ShowsExactly(Before);
     QImage Expected = Before;
     const Pixels Calls = WorkedParallelogram();
-    QString Table =
-        QStringLiteral("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n");
+    QString Table = QStringLiteral(
+        "passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta\n");
     for (std::size_t K = 0; K < Calls.size(); ++K) {
         Press(Qt::Key_Right);
         Expected.setPixel(Calls[K], 0xFF0000FF);
         ShowsExactly(Expected);
-        Table += QString("%1\tpixel\t%2\t%3\t%2\t%4\tazul\t%5\t%6\tsim\n")
+        Table += QString("%1\tpixel\t%2\t%3\t%2\t%4\tazul\t%5\t%6\tsim\t%7\n")
                      .arg(K + 1)
                      .arg(Calls[K].x())
                      .arg(479 - Calls[K].y())
                      .arg(Calls[K].y())
                      .arg(WorkedSide(K))
-                     .arg(WorkedDecision(K));
+                     .arg(WorkedDecision(K))
+                     .arg(WorkedColumns(K));
     }
     for (std::size_t K = Calls.size(); K-- > 0;) {
         Press(Qt::Key_Left);
@@ -914,7 +1212,8 @@ void ReplayTest::going_on_at_once_after_a_pause_stays_on_the_step() {
         Replay.StepBy(1);
         const int At = Replay.Position();
         Replay.Resume();
-        QVERIFY(Replay.Advance());
+        Replay.Advance();
+        QVERIFY(!Replay.AtEnd());
         QVERIFY(Replay.Position() >= At);
         if (steps < 100) { // a whole tenth of a second for the tick to come in
             QCOMPARE(Replay.Position(), At);
@@ -976,7 +1275,7 @@ void ReplayTest::the_view_keeps_the_step_in_sight() {
     QElapsedTimer Waited;
     Waited.start();
     bool Zoomed = false;
-    while (View->Replay() && Waited.elapsed() < 10000) {
+    while (!View->Replay()->AtEnd() && Waited.elapsed() < 10000) {
         QVERIFY2(
             InSight(),
             qPrintable(
@@ -989,7 +1288,8 @@ void ReplayTest::the_view_keeps_the_step_in_sight() {
         QTest::qWait(2);
     }
     QVERIFY(Zoomed);
-    QVERIFY(!View->Replay());
+    QVERIFY(View->Replay()->AtEnd());
+    QVERIFY(InSight());
 }
 
 // A drag is the person looking elsewhere: the view stays where it was dragged, step after step,
@@ -1086,7 +1386,7 @@ void ReplayTest::the_pace_keys_go_along_the_paces() {
         return Timer->isActive() && Timer->interval() == 16;
     }));
     Press(Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(!View->Replay(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->AtEnd(), 2000);
 }
 
 void ReplayTest::each_step_says_its_side_and_what_the_rule_decided_data() {
@@ -1105,18 +1405,25 @@ void ReplayTest::each_step_says_its_side_and_what_the_rule_decided_data() {
     QTest::newRow("point 2") << 0 << Rectangle << 10 << "ponto 2 (já no passo 4)";
     QTest::newRow("a slanted side's first pixel")
         << 3 << Worked << 23
-        << "lado esquerdo (já no passo 1)\np = -2 ≤ 0: o seguinte fica na linha";
-    QTest::newRow("where it climbs")
-        << 3 << Worked << 24
-        << "lado esquerdo (já no passo 2)\np = 6 > 0: o seguinte sobe uma linha";
-    QTest::newRow("the right slanted side's last")
+        << "lado esquerdo (já no passo 1)\nDx = 10, Dy = 4\n"
+           "p = 2·Dy − Dx = 2·4 − 10 = −2 ≤ 0: o seguinte fica na linha";
+    QTest::newRow("where it climbs") << 3 << Worked << 24
+                                     << "lado esquerdo (já no passo 2)\nDx = 10, Dy = 4\n"
+                                        "p = −2 + 2·Dy = 6 > 0: o seguinte sobe uma linha";
+    QTest::newRow("after it climbed")
+        << 3 << Worked << 25
+        << "lado esquerdo\nDx = 10, Dy = 4\np = 6 + 2·Dy − 2·Dx = −6 ≤ 0: o seguinte fica na linha";
+    QTest::newRow("the right slanted side's last pixel")
         << 3 << Worked << 44
-        << "lado direito (já no passo 22)\np = -2 ≤ 0: o seguinte fica na linha";
+        << "lado direito (já no passo 22)\nDx = 10, Dy = 4\np = −10 + 2·Dy = −2: último pixel do "
+           "lado";
     QTest::newRow("by rows, where it moves on")
         << 3 << Steep << 7
-        << "lado esquerdo (já no passo 1)\np = 1 > 0: o seguinte avança uma coluna";
+        << "lado esquerdo (já no passo 1)\nDx = 2, Dy = 3\n"
+           "p = 2·Dx − Dy = 2·2 − 3 = 1 > 0: o seguinte avança uma coluna";
     QTest::newRow("by rows, where it stays")
-        << 3 << Steep << 8 << "lado esquerdo\np = -1 ≤ 0: o seguinte fica na coluna";
+        << 3 << Steep << 8
+        << "lado esquerdo\nDx = 2, Dy = 3\np = 1 + 2·Dx − 2·Dy = −1 ≤ 0: o seguinte fica na coluna";
     QTest::newRow("a notice: nothing") << 1 << FieldTexts{"0", "0", "10", "10", "50"} << 1 << "";
 }
 
@@ -1144,24 +1451,27 @@ void ReplayTest::each_step_says_its_side_and_what_the_rule_decided() {
     QCOMPARE(Lines.mid(1, Lines.size() - 3).join(QLatin1Char('\n')), why);
 }
 
-// Dx 2, Dy 3: each slanted side steps by rows, its value 1, then -1, then 3.
+// Dx 2, Dy 3: each slanted side steps by rows, its value 1, then -1, then 3, worked out with Dx
+// and Dy the other way round from a side that steps by columns.
 void ReplayTest::a_small_parallelogram_s_steps_copy_with_their_sides() {
     Draw(3, {"0", "0", "4", "3", "2"});
     Choose("Copiar os passos");
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\n"
-                     "1\tpixel\t0\t0\t0\t479\tazul\tbase\t\tsim\n"
-                     "2\tpixel\t1\t0\t1\t479\tazul\tbase\t\tsim\n"
-                     "3\tpixel\t2\t0\t2\t479\tazul\tbase\t\tsim\n"
-                     "4\tpixel\t2\t3\t2\t476\tazul\ttopo\t\tsim\n"
-                     "5\tpixel\t3\t3\t3\t476\tazul\ttopo\t\tsim\n"
-                     "6\tpixel\t4\t3\t4\t476\tazul\ttopo\t\tsim\n"
-                     "7\tpixel\t0\t0\t0\t479\tazul\tlado esquerdo\t1\tsim\n"
-                     "8\tpixel\t1\t1\t1\t478\tazul\tlado esquerdo\t-1\tsim\n"
-                     "9\tpixel\t1\t2\t1\t477\tazul\tlado esquerdo\t3\tsim\n"
-                     "10\tpixel\t2\t0\t2\t479\tazul\tlado direito\t1\tsim\n"
-                     "11\tpixel\t3\t1\t3\t478\tazul\tlado direito\t-1\tsim\n"
-                     "12\tpixel\t3\t2\t3\t477\tazul\tlado direito\t3\tsim\n"));
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(),
+        QString(
+            "passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta\n"
+            "1\tpixel\t0\t0\t0\t479\tazul\tbase\t\tsim\t\t\t\n"
+            "2\tpixel\t1\t0\t1\t479\tazul\tbase\t\tsim\t\t\t\n"
+            "3\tpixel\t2\t0\t2\t479\tazul\tbase\t\tsim\t\t\t\n"
+            "4\tpixel\t2\t3\t2\t476\tazul\ttopo\t\tsim\t\t\t\n"
+            "5\tpixel\t3\t3\t3\t476\tazul\ttopo\t\tsim\t\t\t\n"
+            "6\tpixel\t4\t3\t4\t476\tazul\ttopo\t\tsim\t\t\t\n"
+            "7\tpixel\t0\t0\t0\t479\tazul\tlado esquerdo\t1\tsim\t2\t3\t2·Dx − Dy = 2·2 − 3 = 1\n"
+            "8\tpixel\t1\t1\t1\t478\tazul\tlado esquerdo\t-1\tsim\t2\t3\t1 + 2·Dx − 2·Dy = −1\n"
+            "9\tpixel\t1\t2\t1\t477\tazul\tlado esquerdo\t3\tsim\t2\t3\t−1 + 2·Dx = 3\n"
+            "10\tpixel\t2\t0\t2\t479\tazul\tlado direito\t1\tsim\t2\t3\t2·Dx − Dy = 2·2 − 3 = 1\n"
+            "11\tpixel\t3\t1\t3\t478\tazul\tlado direito\t-1\tsim\t2\t3\t1 + 2·Dx − 2·Dy = −1\n"
+            "12\tpixel\t3\t2\t3\t477\tazul\tlado direito\t3\tsim\t2\t3\t−1 + 2·Dx = 3\n"));
 }
 
 void ReplayTest::the_step_s_ideal_line_and_midpoint_are_drawn_over_it_data() {
@@ -1181,14 +1491,7 @@ void ReplayTest::the_step_s_ideal_line_and_midpoint_are_drawn_over_it() {
     QFETCH(int, notches);
     QFETCH(bool, line);
     QFETCH(bool, midpoint);
-    Draw(3, {"10", "10", "30", "14", "20"});
-    const qreal Ratio = View->devicePixelRatioF();
-    Wheel(View, (QPointF(15, 467) / Ratio).toPoint(), notches);
-    Press(Qt::Key_F5);
-    Press(Qt::Key_Space);
-    for (int Step = 0; Step < 24; ++Step) {
-        Press(Qt::Key_Right);
-    }
+    ShowWorkedStep24(notches);
     const QImage Screen = View->grab().toImage();
     const double Cell = View->CellSize();
     const auto At = [&](QPointF Pixel) {

@@ -228,10 +228,11 @@ void SideCheckTest::a_student_s_triangle_is_checked_side_by_side() {
     QCOMPARE(Record.StepCount(), Sides.back().End);
     const OwnCheck Own = CheckOnItsOwn(Record, Sides);
     const QStringList Table = StepsTable(Record, QSize(640, 480)).split('\n');
-    QCOMPARE(Table[0].section('\t', 9), QString("confere"));
+    QCOMPARE(Table[0].section('\t', 9, 9), QString("confere"));
     bool AllRight = fault == StudentFault::None;
     for (int Index = 0; Index < Record.StepCount(); ++Index) {
-        QCOMPARE(Table[Index + 1].section('\t', 9), Own.Verdicts[static_cast<std::size_t>(Index)]);
+        QCOMPARE(Table[Index + 1].section('\t', 9, 9),
+                 Own.Verdicts[static_cast<std::size_t>(Index)]);
         AllRight = AllRight && Own.Verdicts[static_cast<std::size_t>(Index)] == "sim";
     }
     const StepSides Named(Record);
@@ -338,8 +339,9 @@ void SideCheckTest::the_readout_says_why_a_step_is_off_the_line() {
     const QStringList Lines = Readout->text().split('\n');
     QCOMPARE(Lines[0], QString("Passo 53 de 113: X 10  Y 11   coluna 10, linha 468   verde"));
     QCOMPARE(Lines[1], QString("lado esquerdo"));
-    QCOMPARE(Lines[2], QString("p = 10 > 0: o seguinte avança uma coluna"));
-    QCOMPARE(Lines[3], QString("fora da linha ideal: a 0,8 pixel; a regra punha X 11, Y 11"));
+    QCOMPARE(Lines[2], QString("Dx = 25, Dy = 30"));
+    QCOMPARE(Lines[3], QString("p = 20 + 2·Dx − 2·Dy = 10 > 0: o seguinte avança uma coluna"));
+    QCOMPARE(Lines[4], QString("fora da linha ideal: a 0,8 pixel; a regra punha X 11, Y 11"));
     QVERIFY(Lines.last().contains("F: falha seguinte"));
     // The table says the same of that step.
     Press(Qt::Key_Escape);
@@ -347,7 +349,8 @@ void SideCheckTest::the_readout_says_why_a_step_is_off_the_line() {
     QVERIFY(Menu);
     MenuItem(Menu, "Copiar os passos")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text().split('\n')[53],
-             QString("53\tpixel\t10\t11\t10\t468\tverde\tlado esquerdo\t10\tnão"));
+             QString("53\tpixel\t10\t11\t10\t468\tverde\tlado esquerdo\t10\tnão\t25\t30\t"
+                     "20 + 2·Dx − 2·Dy = 10"));
 }
 
 // The right side of the student's triangle leans left, drawn up the screen from (60, 469) to the
@@ -423,7 +426,7 @@ void SideCheckTest::a_side_with_an_end_outside_the_picture_is_a_fault() {
     QCOMPARE(FaultLines(Sides, Check),
              QStringList("lado direito: uma ponta fora da imagem: de " + named));
     const QStringList Table = StepsTable(Record, QSize(640, 480)).split('\n');
-    QCOMPARE(Table[1], QString("1\tpixel\t10\t10\t10\t469\tverde\tlado direito\t\tnão"));
+    QCOMPARE(Table[1], QString("1\tpixel\t10\t10\t10\t469\tverde\tlado direito\t\tnão\t\t\t"));
     QVERIFY(!Sides.MidpointAfter(0));
     // Replayed magnified, with the lines on, to its last step.
     Wheel(View, QPoint(12, 469), 4);

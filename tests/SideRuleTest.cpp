@@ -1,7 +1,8 @@
 // What a class reads of a side's midpoint rule, held against the textbook rule worked here apart
 // from steps/: for every side up to 40 by 40, in every direction and from either end, the
-// decision values in the copied table, the words of the readout, the midpoint the rule looks at
-// next, the rule's own pixels and the check.
+// decision values and their working in the copied table, the words and the working of the
+// readout, the midpoint the rule looks at next and the two pixels it chooses between, the rule's
+// own pixels and the check.
 #include "support/RecordingCanvas.h"
 
 #include "platform/Application.h"
@@ -30,10 +31,15 @@ namespace {
 // to the side's own direction.
 struct TextbookLine {
     bool ByRows = false;
+    // The extents along the longer coordinate and the shorter.
+    int Long = 0;
+    int Short = 0;
     std::vector<QPoint> Pixels;
     std::vector<int> Decisions;
-    // After each pixel but the last, half-way between the two that can come next.
+    // After each pixel but the last, half-way between the two that can come next, and those
+    // two: the one across from the pixel and the one a step nearer the far end.
     std::vector<QPointF> Midpoints;
+    std::vector<std::pair<QPoint, QPoint>> Candidates;
 };
 
 TextbookLine Textbook(QPoint From, QPoint To) {
@@ -46,6 +52,8 @@ TextbookLine Textbook(QPoint From, QPoint To) {
     if (Line.ByRows) {
         std::swap(Dx, Dy);
     }
+    Line.Long = Dx;
+    Line.Short = Dy;
     const auto Place = [&](int Along, int Across) {
         return Line.ByRows ? From + QPoint(Sx * Across, Sy * Along)
                            : From + QPoint(Sx * Along, Sy * Across);
@@ -56,6 +64,7 @@ TextbookLine Textbook(QPoint From, QPoint To) {
         Line.Decisions.push_back(P);
         if (X < Dx) {
             Line.Midpoints.push_back(QPointF(Place(X + 1, Y) + Place(X + 1, Y + 1)) / 2);
+            Line.Candidates.emplace_back(Place(X + 1, Y), Place(X + 1, Y + 1));
         }
         if (P > 0) {
             ++Y;
@@ -83,6 +92,37 @@ QString Decides(const TextbookLine& Line, QPoint From, QPoint To, int P) {
 QString Shown(const std::optional<QPointF>& Midpoint) {
     return Midpoint ? QStringLiteral("ponto médio (%1, %2)").arg(Midpoint->x()).arg(Midpoint->y())
                     : QStringLiteral("sem ponto médio");
+}
+
+QString Shown(const std::optional<std::pair<QPoint, QPoint>>& Two, bool Moves) {
+    return Two ? QStringLiteral("entre (%1, %2) e (%3, %4), escolhe o %5")
+                     .arg(Two->first.x())
+                     .arg(Two->first.y())
+                     .arg(Two->second.x())
+                     .arg(Two->second.y())
+                     .arg(Moves ? 2 : 1)
+               : QStringLiteral("sem escolha");
+}
+
+// A number as the working writes it, with a minus sign.
+QString Minus(int Value) {
+    return Value < 0 ? QStringLiteral("−") + QString::number(-Value) : QString::number(Value);
+}
+
+// How the textbook works out the value at pixel K, in the names of the side's own extents: the
+// short one is Dy where the line steps along the columns.
+QString Working(const TextbookLine& Line, std::size_t K) {
+    const QString Short = Line.ByRows ? QStringLiteral("Dx") : QStringLiteral("Dy");
+    const QString Long = Line.ByRows ? QStringLiteral("Dy") : QStringLiteral("Dx");
+    const int P = Line.Decisions[K];
+    if (K == 0) {
+        return QStringLiteral("2·%1 − %2 = 2·%3 − %4 = %5")
+            .arg(Short, Long, QString::number(Line.Short), QString::number(Line.Long), Minus(P));
+    }
+    const int Before = Line.Decisions[K - 1];
+    return Before > 0
+               ? QStringLiteral("%1 + 2·%2 − 2·%3 = %4").arg(Minus(Before), Short, Long, Minus(P))
+               : QStringLiteral("%1 + 2·%2 = %3").arg(Minus(Before), Short, Minus(P));
 }
 
 } // namespace
@@ -154,10 +194,14 @@ void SideRuleTest::every_side_reads_as_the_textbook_rule() {
                 const SideRule::Pixel RuleAt = Rule.PixelAt(K);
                 // The step's row of the table, its readout, the midpoint and the rule's pixel in
                 // one text: a failure shows them all, under the side's name.
+                const std::optional<StepSides::Choice> Choice = Sides.ChoiceAfter(K);
                 const QString Is =
-                    QStringList{Table[K + 1], ExplainStep(Sides, K + 1),
-                                Shown(Sides.MidpointAfter(K)),
-                                QStringLiteral("regra (%1, %2)").arg(RuleAt.X).arg(RuleAt.Y)}
+                    QStringList{
+                        Table[K + 1], ExplainStep(Sides, K + 1), Shown(Sides.MidpointAfter(K)),
+                        Shown(Choice ? std::optional(std::pair(Choice->Keeps, Choice->Moves))
+                                     : std::nullopt,
+                              Choice && Choice->MovesNext),
+                        QStringLiteral("regra (%1, %2)").arg(RuleAt.X).arg(RuleAt.Y)}
                         .join('\n');
                 const QString Row = QStringList{QString::number(K + 1),
                                                 QStringLiteral("pixel"),
@@ -168,20 +212,29 @@ void SideRuleTest::every_side_reads_as_the_textbook_rule() {
                                                 QStringLiteral("preto"),
                                                 Name,
                                                 Slanted ? QString::number(P) : QString(),
-                                                QStringLiteral("sim")}
+                                                QStringLiteral("sim"),
+                                                Slanted ? QString::number(Dx) : QString(),
+                                                Slanted ? QString::number(Dy) : QString(),
+                                                Slanted ? Working(Line, K) : QString()}
                                         .join('\t');
+                const bool Last = K + 1 == Pixels;
                 const QString Explained =
-                    Slanted ? Name + QStringLiteral("\np = %1 %2 0: o seguinte %3")
-                                         .arg(P)
-                                         .arg(P > 0 ? QStringLiteral(">") : QStringLiteral("≤"),
-                                              Decides(Line, From, To, P))
-                            : Name;
+                    Slanted
+                        ? Name + QStringLiteral("\nDx = %1, Dy = %2\np = ").arg(Dx).arg(Dy) +
+                              Working(Line, K) +
+                              (Last ? QStringLiteral(": último pixel do lado")
+                                    : QStringLiteral(" %1 0: o seguinte %2")
+                                          .arg(P > 0 ? QStringLiteral(">") : QStringLiteral("≤"),
+                                               Decides(Line, From, To, P)))
+                        : Name;
                 const std::optional<QPointF> Midpoint =
-                    Slanted && K + 1 < Pixels
-                        ? std::optional(Line.Midpoints[static_cast<std::size_t>(K)])
-                        : std::nullopt;
+                    Slanted && !Last ? std::optional(Line.Midpoints[static_cast<std::size_t>(K)])
+                                     : std::nullopt;
+                const auto Candidates =
+                    Slanted && !Last ? std::optional(Line.Candidates[static_cast<std::size_t>(K)])
+                                     : std::nullopt;
                 const QString Should =
-                    QStringList{Row, Explained, Shown(Midpoint),
+                    QStringList{Row, Explained, Shown(Midpoint), Shown(Candidates, P > 0),
                                 QStringLiteral("regra (%1, %2)").arg(At.x()).arg(At.y())}
                         .join('\n');
                 QCOMPARE(Is, Should);

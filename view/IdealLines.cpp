@@ -8,6 +8,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -50,6 +51,48 @@ void IdealLines::PaintStep(QPainter& Painter, const ViewGeometry& Geometry, cons
         Midpoint && Geometry.Factor() >= MidpointFrom) {
         PaintMidpoint(Painter, Geometry, *Midpoint);
     }
+}
+
+void IdealLines::PaintChoice(QPainter& Painter, const ViewGeometry& Geometry,
+                             const StepSides& Sides, int Index, bool Told) {
+    const std::optional<StepSides::Choice> Choice =
+        Index >= 0 ? Sides.ChoiceAfter(Index) : std::nullopt;
+    if (!Choice || Geometry.Factor() < MidpointFrom) {
+        return;
+    }
+    Painter.save();
+    InDevicePixels(Painter, Geometry);
+    const QColor Colour = QColor::fromRgb(ChoiceColour);
+    const int Width = Geometry.DeviceScale();
+    const int Dash = std::max(2 * Width, Geometry.CellSize() / 8);
+    const auto Outline = [&](QPoint Pixel, bool Chosen) {
+        const QRect Cell = Geometry.OnScreen(QRect(Pixel, QSize(1, 1)));
+        const int Thick = Chosen ? 2 * Width : Width;
+        const QRect Sides[] = {
+            {Cell.left(), Cell.top(), Cell.width(), Thick},
+            {Cell.left(), Cell.bottom() + 1 - Thick, Cell.width(), Thick},
+            {Cell.left(), Cell.top(), Thick, Cell.height()},
+            {Cell.right() + 1 - Thick, Cell.top(), Thick, Cell.height()},
+        };
+        for (const QRect& Side : Sides) {
+            if (Chosen) {
+                Painter.fillRect(Side, Colour);
+                continue;
+            }
+            // Dashes along the side, a dash and a gap of the same length.
+            const bool Across = Side.width() > Side.height();
+            const int Length = Across ? Side.width() : Side.height();
+            for (int From = 0; From < Length; From += 2 * Dash) {
+                const int Part = std::min(Dash, Length - From);
+                Painter.fillRect(Across ? QRect(Side.left() + From, Side.top(), Part, Thick)
+                                        : QRect(Side.left(), Side.top() + From, Thick, Part),
+                                 Colour);
+            }
+        }
+    };
+    Outline(Choice->Keeps, Told && !Choice->MovesNext);
+    Outline(Choice->Moves, Told && Choice->MovesNext);
+    Painter.restore();
 }
 
 void IdealLines::Paint(QPainter& Painter, const ViewGeometry& Geometry,

@@ -19,6 +19,8 @@ class StepSides;
 class IdealLines {
 public:
     static constexpr QRgb Colour = 0xFF00B000;
+    // The two pixels the rule chooses between, in orange, which no figure uses either.
+    static constexpr QRgb ChoiceColour = 0xFFFF8000;
     // The lines show from this factor up, the midpoint from the next.
     static constexpr int LinesFrom = 4;
     static constexpr int MidpointFrom = 8;
@@ -30,6 +32,11 @@ public:
     // after it (see StepSides), from MidpointFrom up.
     static void PaintStep(QPainter& Painter, const ViewGeometry& Geometry, const StepSides& Sides,
                           int Index);
+    // From MidpointFrom up, the two pixels the rule chooses between after step Index, outlined
+    // inside their cells: with Told, the one it chooses in a solid outline twice as wide and the
+    // other dashed; without, both dashed.
+    static void PaintChoice(QPainter& Painter, const ViewGeometry& Geometry, const StepSides& Sides,
+                            int Index, bool Told);
 
 private:
     static void Paint(QPainter& Painter, const ViewGeometry& Geometry,

@@ -33,6 +33,7 @@ void PictureMenu::Show(QPoint GlobalPosition, const State& Now) {
         Check("grelha", QStringLiteral("Grelha de pixels"), Do_.Grid);
         Check("linhas", QStringLiteral("Linhas ideais"), Do_.Lines);
         Add("conferir", "Conferir os lados", QKeySequence(Qt::Key_F6), Do_.CheckSides);
+        Add("adivinhar", "Rever e adivinhar", QKeySequence(Qt::SHIFT | Qt::Key_F5), Do_.Guess);
         Menu_->addSeparator();
         Add("copiar-vista", "Copiar vista", {}, Do_.CopyView);
         Add("copiar-imagem", "Copiar imagem", {}, Do_.CopyPicture);
@@ -48,6 +49,7 @@ void PictureMenu::Show(QPoint GlobalPosition, const State& Now) {
     Item("grelha")->setChecked(Now.GridOn);
     Item("linhas")->setChecked(Now.LinesOn);
     Item("conferir")->setEnabled(Now.HasSteps);
+    Item("adivinhar")->setEnabled(Now.HasSteps);
     Item("copiar-vista")->setEnabled(Now.HasPicture);
     Item("copiar-imagem")->setEnabled(Now.HasPicture);
     Item("rever-passos")->setEnabled(Now.HasSteps);

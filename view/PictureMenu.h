@@ -8,8 +8,8 @@ class QMenu;
 class QWidget;
 
 // The picture's own menu: the zoom, the grid, the ideal lines, the check of the last change's
-// sides, copying the view or the picture, the replay and copying its steps. Made when first
-// shown.
+// sides, the replay in which the class guesses, copying the view or the picture, the replay and
+// copying its steps. Made when first shown.
 class PictureMenu {
 public:
     // What each item does.
@@ -18,6 +18,7 @@ public:
         std::function<void(bool)> Grid, Lines;
         std::function<void()> CheckSides;
         std::function<void()> CopyView, CopyPicture, Replay, CopySteps;
+        std::function<void()> Guess;
     };
     // What can act now.
     struct State {

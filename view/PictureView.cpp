@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,11 +23,12 @@
 
 PictureView::PictureView(QWidget* Parent)
     : QWidget(Parent),
-      Menu_(this, {[this] { ZoomBy(1, Geometry().Centre()); },
-                   [this] { ZoomBy(-1, Geometry().Centre()); }, [this] { ZoomToRealSize(); },
-                   [this](bool On) { SetGridOn(On); }, [this](bool On) { SetLinesOn(On); },
-                   [this] { CheckSides(); }, [this] { CopyView(); }, [this] { CopyPicture(); },
-                   [this] { StartReplay(); }, [this] { CopySteps(); }}),
+      Menu_(this,
+            {[this] { ZoomBy(1, Geometry().Centre()); },
+             [this] { ZoomBy(-1, Geometry().Centre()); }, [this] { ZoomToRealSize(); },
+             [this](bool On) { SetGridOn(On); }, [this](bool On) { SetLinesOn(On); },
+             [this] { CheckSides(); }, [this] { CopyView(); }, [this] { CopyPicture(); },
+             [this] { StartReplay(); }, [this] { CopySteps(); }, [this] { StartReplay(true); }}),
       Player_(
           this, [this] { ReplayMoved(); }, [this] { ReplayEnded(); }) {
     // The picture covers the whole control: nothing underneath needs painting first.
@@ -175,10 +177,10 @@ void PictureView::UpdateCursor() {
 
 // The replay.
 
-void PictureView::StartReplay() {
+void PictureView::StartReplay(bool Guessing) {
     if (HasSteps()) {
         Following_ = true;
-        Player_.Start(*Canvas_);
+        Player_.Start(*Canvas_, Guessing);
     }
 }
 
@@ -201,8 +203,7 @@ void PictureView::ShowReplayStep() {
     const QPoint Avoid = Area.isNull() ? Now.Centre()
                                        : Now.OnScreen(QRect(Area.center(), QSize(1, 1))).topLeft() +
                                              QPoint(Half, Half);
-    const QString Text = DescribeReplayStep(Replay.Sides(), Replay.Check(), Replay.Position(),
-                                            Replay.Paused(), Replay.StepsPerSecond());
+    const QString Text = DescribeReplayStep(Replay.Sides(), Replay.Check(), Replay.Reading());
     PlaceReadout(Text, Avoid);
 }
 
@@ -261,7 +262,9 @@ void PictureView::PaintOn(QPainter& Painter) const {
                           Frame_.Update(*Image, ShownGeneration(), Now, GridShown(),
                                         palette().window().color().rgb()));
     }
-    if (Player_.Showing()) {
+    if (const PictureReplay* Replay = Player_.Showing()) {
+        IdealLines::PaintChoice(Painter, Now, Replay->Sides(), Replay->Position() - 1,
+                                Replay->Reading().DecisionShown);
         Marker().Paint(Painter);
     }
     PaintLines(Painter);
@@ -296,12 +299,36 @@ void PictureView::wheelEvent(QWheelEvent* Event) {
 }
 
 void PictureView::mousePressEvent(QMouseEvent* Event) {
+    const QPoint At = Geometry().ToDevice(Event->position());
+    if (Event->button() == Qt::LeftButton && AnswerAt(At)) {
+        Event->accept();
+        return;
+    }
+    if (Event->button() == Qt::LeftButton) {
+        PressedAt_ = At;
+        Moving_ = false;
+    }
     if (Event->button() == Qt::LeftButton && Factor() > 1) {
         Dragging_ = true;
-        DragFrom_ = Geometry().ToDevice(Event->position());
+        DragFrom_ = At;
         UpdateCursor();
     }
     Event->accept();
+}
+
+bool PictureView::AnswerAt(QPoint DevicePoint) {
+    const PictureReplay* Replay = Player_.Showing();
+    if (!Replay || !Replay->Asking() || Factor() < IdealLines::MidpointFrom) {
+        return false;
+    }
+    const std::optional<StepSides::Choice> Choice =
+        Replay->Sides().ChoiceAfter(Replay->Position() - 1);
+    const QPoint Pixel = PixelAt(DevicePoint);
+    if (!Choice || (Pixel != Choice->Keeps && Pixel != Choice->Moves)) {
+        return false;
+    }
+    Player_.Answer(Pixel == Choice->Moves);
+    return true;
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* Event) {
@@ -311,6 +338,9 @@ void PictureView::mouseMoveEvent(QMouseEvent* Event) {
         if (Player_.Running() && At != DragFrom_) {
             Following_ = false;
         }
+        if (At != DragFrom_) {
+            Moving_ = true;
+        }
         Geometry().MoveBy(At - DragFrom_);
         DragFrom_ = At;
         update();
@@ -319,9 +349,18 @@ void PictureView::mouseMoveEvent(QMouseEvent* Event) {
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* Event) {
-    if (Event->button() == Qt::LeftButton && Dragging_) {
+    if (Event->button() != Qt::LeftButton) {
+        return;
+    }
+    if (Dragging_) {
         Dragging_ = false;
         UpdateCursor();
+    }
+    // A click, not a drag, on the held end of a replay goes back to the picture.
+    const PictureReplay* Replay = Player_.Running();
+    if (Replay && Replay->AtEnd() && !Moving_ &&
+        Geometry().ToDevice(Event->position()) == PressedAt_) {
+        EndReplay();
     }
 }
 
@@ -377,10 +416,18 @@ bool PictureView::HandleReplayKey(QKeyEvent* Key) {
         EndReplay(); // the picture changed since: there is nothing of it left to step through
     }
     // + is a shifted key on many keyboards.
-    const Qt::KeyboardModifiers Allowed =
-        Key->key() == Qt::Key_Plus ? Qt::KeypadModifier | Qt::ShiftModifier : Qt::KeypadModifier;
+    const Qt::KeyboardModifiers Allowed = Key->key() == Qt::Key_Plus || Key->key() == Qt::Key_F5
+                                              ? Qt::KeypadModifier | Qt::ShiftModifier
+                                              : Qt::KeypadModifier;
     if (Key->modifiers() & ~Allowed) {
         return false;
+    }
+    if (Key->key() == Qt::Key_F5 && Key->modifiers() == Qt::ShiftModifier) {
+        if (!HasSteps()) {
+            return false;
+        }
+        StartReplay(true);
+        return true;
     }
     if (Key->key() == Qt::Key_F5 || Key->key() == Qt::Key_F6) {
         if (!HasSteps()) {
@@ -430,11 +477,20 @@ bool PictureView::HandleKey(QKeyEvent* Key) {
 }
 
 bool PictureView::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType() || !isVisible()) {
+    const bool Key = Event->type() == QEvent::KeyPress;
+    const bool Press = Event->type() == QEvent::MouseButtonPress;
+    if ((!Key && !Press) || !Watched->isWidgetType() || !isVisible()) {
         return false;
     }
     const auto* Receiver = static_cast<QWidget*>(Watched);
     if (Receiver->window() != window()) {
+        return false;
+    }
+    if (Press) {
+        // The person turns to a field: what is typed there is the field's, never the replay's.
+        if (Player_.Running() && qobject_cast<const QLineEdit*>(Receiver)) {
+            EndReplay();
+        }
         return false;
     }
     return HandleKey(static_cast<QKeyEvent*>(Event));

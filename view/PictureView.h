@@ -52,6 +52,7 @@ public:
     void SetLinesOn(bool On);
     bool LinesOn() const { return LinesOn_; }
     static constexpr QRgb LineColour = IdealLines::Colour;
+    static constexpr QRgb ChoiceColour = IdealLines::ChoiceColour;
 
     // Zooms one factor in (+1) or out (-1), keeping the picture pixel at Anchor (in the view's
     // device pixels) where it is.
@@ -70,7 +71,8 @@ public:
     void CopyView() const;
 
     // Replays the picture's last change, if it has one; from the start again if one is running.
-    void StartReplay();
+    // Guessing, the class is asked each decision of the midpoint rule before it is shown.
+    void StartReplay(bool Guessing = false);
     // Ends the replay, if one is running: the picture is shown as it is.
     void EndReplay();
     // The replay running, or null.
@@ -121,6 +123,9 @@ private:
     void ReplayEnded();
     // Brings the replay's step into the view, if it has left it.
     void FollowStep();
+    // At a question of a replay that guesses, from 8x up, a click on one of the two pixels the
+    // rule chooses between answers it; true when it did.
+    bool AnswerAt(QPoint DevicePoint);
     // Handles the replay's keys while it runs; true when the key was one of them.
     bool HandleReplayKey(QKeyEvent* Key);
     void ShowMenu(QPoint GlobalPosition);
@@ -140,6 +145,9 @@ private:
     PictureMenu Menu_;
     bool Dragging_ = false;
     QPoint DragFrom_;
+    // Where the left button went down, and whether the pointer moved since: a click or a drag.
+    QPoint PressedAt_{-1, -1};
+    bool Moving_ = false;
     QPoint Pointer_{-1, -1};
     int WheelRest_ = 0;
     ReplayPlayer Player_;

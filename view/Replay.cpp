@@ -16,10 +16,16 @@ constexpr int ShortestTick = 16;
 
 } // namespace
 
-PictureReplay::PictureReplay(const TCanvas& Canvas)
+PictureReplay::PictureReplay(const TCanvas& Canvas, bool Guessing)
     : Canvas_(Canvas), Record_(*Canvas.LastChange()), Serial_(Record_.Serial()),
-      Steps_(Record_.StepCount()), Sides_(Record_), Check_(Sides_),
-      Picture_(Canvas.Bitmap().copy()), Position_(Steps_) {
+      Steps_(Record_.StepCount()), Sides_(Record_), Check_(Sides_), Guessing_(Guessing),
+      Fates_(static_cast<std::size_t>(Steps_), Fate::Unmet), Picture_(Canvas.Bitmap().copy()),
+      Position_(Steps_) {
+    for (int Index = 0; Index < Steps_; ++Index) {
+        if (Sides_.Decided(Index)) {
+            Decisions_.push_back(Index);
+        }
+    }
     const Pace Starting = StartingPace(Steps_);
     PaceSteps_ = Starting.Steps;
     PaceMilliseconds_ = Starting.Milliseconds;
@@ -86,6 +92,14 @@ void PictureReplay::GoTo(int Position) {
     if (Position == Position_) {
         return;
     }
+    Asking_ = false;
+    AtEnd_ = false;
+    for (int Index = Position_; Index < Position; ++Index) {
+        if (Fate& Of = Fates_[static_cast<std::size_t>(Index)];
+            Of == Fate::Unmet && Sides_.Decided(Index)) {
+            Of = Fate::Unanswered;
+        }
+    }
     while (Position_ > Position) {
         Record_.Undo(Picture_, --Position_);
     }
@@ -98,7 +112,7 @@ void PictureReplay::GoTo(int Position) {
 void PictureReplay::Pause() { Paused_ = true; }
 
 void PictureReplay::Resume() {
-    if (Paused_) {
+    if (Paused_ && !AtEnd_) {
         Paused_ = false;
         DueNow();
     }
@@ -126,20 +140,121 @@ void PictureReplay::GoToNextFault() {
     }
 }
 
-bool PictureReplay::Advance() {
-    if (Paused_) {
-        return true;
+void PictureReplay::GoToSide(int Direction) {
+    // The first pixel step of each side, in the order of the steps.
+    std::vector<int> Firsts;
+    for (int Side = 0; Side < Sides_.Count(); ++Side) {
+        if (!Sides_.PixelSteps(Side).empty()) {
+            Firsts.push_back(Sides_.PixelSteps(Side).front());
+        }
+    }
+    std::sort(Firsts.begin(), Firsts.end());
+    const int Shown = Position_ - 1;
+    int Target = -1;
+    if (Direction > 0) {
+        const auto Next = std::upper_bound(Firsts.begin(), Firsts.end(), Shown);
+        Target = Next == Firsts.end() ? -1 : *Next;
+    } else {
+        // This side's first step, unless the step shown is it: then the side's before.
+        const auto After = std::upper_bound(Firsts.begin(), Firsts.end(), Shown);
+        if (After != Firsts.begin() && *std::prev(After) < Shown) {
+            Target = *std::prev(After);
+        } else if (After != Firsts.begin() && std::prev(After) != Firsts.begin()) {
+            Target = *std::prev(After, 2);
+        }
+    }
+    Pause();
+    if (Target >= 0) {
+        GoTo(Target + 1);
+    }
+}
+
+void PictureReplay::Answer(bool Moves) {
+    if (!Asking_) {
+        return;
+    }
+    const int Index = Position_;
+    AnswerRight_ = Sides_.MovedAt(Index) == Moves;
+    if (Fate& Of = Fates_[static_cast<std::size_t>(Index)]; Of == Fate::Unmet) {
+        Of = AnswerRight_ ? Fate::Right : Fate::Wrong;
+    }
+    GoTo(Position_ + 1);
+    AnsweredAt_ = Position_;
+    Paused_ = false;
+    DueNow();
+}
+
+void PictureReplay::ShowAnswer(bool GoOn) {
+    if (!Asking_) {
+        return;
+    }
+    GoTo(Position_ + 1);
+    Paused_ = !GoOn;
+    DueNow();
+}
+
+ReplayReading PictureReplay::Reading() const {
+    ReplayReading Reading;
+    Reading.Position = Position_;
+    Reading.Paused = Paused_;
+    Reading.StepsPerSecond = StepsPerSecond();
+    Reading.AtEnd = AtEnd_;
+    Reading.Guessing = Guessing_;
+    if (!Guessing_) {
+        return Reading;
+    }
+    Reading.Asking = Asking_;
+    // The value of the step shown decides the next pixel: told once that decision was met.
+    Reading.DecisionShown =
+        !Asking_ && (Position_ >= Steps_ || !Sides_.Decided(Position_) ||
+                     Fates_[static_cast<std::size_t>(Position_)] != Fate::Unmet);
+    if (AnsweredAt_ == Position_ && Position_ > 0) {
+        Reading.Verdict = GuessVerdict(Sides_, Position_ - 1, AnswerRight_);
+    }
+    for (const int Index : Decisions_) {
+        switch (Fates_[static_cast<std::size_t>(Index)]) {
+        case Fate::Right:
+            ++Reading.Right;
+            ++Reading.Answered;
+            break;
+        case Fate::Wrong:
+            ++Reading.Answered;
+            break;
+        case Fate::Unanswered:
+            ++Reading.Unanswered;
+            break;
+        case Fate::Unmet:
+            break;
+        }
+    }
+    Reading.AnyDecision = !Decisions_.empty();
+    return Reading;
+}
+
+void PictureReplay::Advance() {
+    if (Paused_ || Asking_ || AtEnd_) {
+        return;
     }
     const std::int64_t Due = (Clock_.elapsed() - Start_) * PaceSteps_ / PaceMilliseconds_;
-    if (Due > Steps_) {
-        if (Position_ < Steps_) {
-            // Late, as on a busy machine: the last step is still shown, for its while.
-            GoTo(Steps_);
-            DueNow();
-            return true;
-        }
-        return false;
+    if (Due > Steps_ && Position_ == Steps_) {
+        // The last step has been shown its while: it holds there.
+        AtEnd_ = true;
+        Paused_ = true;
+        return;
     }
-    GoTo(static_cast<int>(std::max<std::int64_t>(Due, 0)));
-    return true;
+    int Target = static_cast<int>(std::clamp<std::int64_t>(Due, 0, Steps_));
+    if (Guessing_) {
+        // No further than the next decision, which it asks.
+        if (const auto Next = std::lower_bound(Decisions_.begin(), Decisions_.end(), Position_);
+            Next != Decisions_.end() && *Next < Target) {
+            GoTo(*Next);
+            Asking_ = true;
+            return;
+        }
+    }
+    GoTo(Target);
+    if (Due > Steps_) {
+        // Late, as on a busy machine: the last step is still shown, for its while.
+        DueNow();
+    }
 }

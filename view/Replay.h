@@ -2,12 +2,14 @@
 
 #include "steps/SideCheck.h"
 #include "steps/StepSides.h"
+#include "steps/StepText.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
 
 #include <cstdint>
+#include <vector>
 
 class ChangeRecord;
 class TCanvas;
@@ -16,12 +18,15 @@ class TCanvas;
 // picture as it was before the change (step 0), then each step in turn, at a pace a person can
 // follow, about ten a second, and never more than ten seconds in all, unless the person asks for
 // another pace. It can be paused, stepped forward and back, and sent to the first and the last
-// step. The picture itself is never touched; once it changes again, the replay is no longer of
-// its last change.
+// step or a side's first. Once its last step has been shown its while, it holds there, paused,
+// until the person leaves it. Guessing, it stops before each pixel the midpoint rule decides
+// until the class answers whether it keeps the row (column) or moves, and keeps the score. The
+// picture itself is never touched; once it changes again, the replay is no longer of its last
+// change.
 class PictureReplay {
 public:
     // A replay of the canvas's last change; the canvas must have one.
-    explicit PictureReplay(const TCanvas& Canvas);
+    explicit PictureReplay(const TCanvas& Canvas, bool Guessing = false);
 
     // The picture after the steps up to Position.
     const QImage& Picture() const { return Picture_; }
@@ -47,8 +52,25 @@ public:
     void GoToLast();
     // To the next step the check faults, paused; where there is none, it stays where it is.
     void GoToNextFault();
-    // Goes on to the step now due; false once the last step has been shown its while.
-    bool Advance();
+    // Paused, to the first step of the next side (+1), or (-1) to the first step of this side,
+    // or of the one before when already there; where there is none, it stays where it is.
+    void GoToSide(int Direction);
+    // Goes on to the step now due: to the last one and its while, where it holds; guessing, as
+    // far as the next decision, where it asks.
+    void Advance();
+    // Whether it holds its last step, its while over.
+    bool AtEnd() const { return AtEnd_; }
+
+    bool Guessing() const { return Guessing_; }
+    // Stopped before a pixel the rule decided, asking whether it moves.
+    bool Asking() const { return Asking_; }
+    // The class's answer at a question: the next pixel moves (or keeps the row, the column).
+    // The decision counts where it is the first time it was met; then the replay goes on.
+    void Answer(bool Moves);
+    // At a question, the next pixel shown with no answer; going on at the pace, or paused.
+    void ShowAnswer(bool GoOn);
+    // What its readout tells of where it stands.
+    ReplayReading Reading() const;
     // How often Advance is worth calling, in milliseconds.
     int TickMilliseconds() const;
 
@@ -66,6 +88,10 @@ public:
     static int StepsDue(std::int64_t Milliseconds, int Steps);
 
 private:
+    // What became of a decision the first time the replay met it.
+    enum class Fate : unsigned char { Unmet, Right, Wrong, Unanswered };
+    // Shows the steps up to Position; going forward, the decisions it passes without an answer
+    // were seen unanswered. It leaves the end and the question it was at.
     void GoTo(int Position);
     // Where the clock of a replay would stand at Position.
     std::int64_t MillisecondsAt(int Position) const;
@@ -84,6 +110,15 @@ private:
     const int Steps_;
     const StepSides Sides_;
     const SideCheck Check_;
+    const bool Guessing_;
+    // The pixel steps the rule decided, in order, and what became of each, by step.
+    std::vector<int> Decisions_;
+    std::vector<Fate> Fates_;
+    bool Asking_ = false;
+    bool AtEnd_ = false;
+    // The step an answer brought the replay to, and whether it was right; -1 for none.
+    int AnsweredAt_ = -1;
+    bool AnswerRight_ = false;
     QImage Picture_;
     int Position_;
     std::uint64_t Changes_ = 0;

@@ -4,13 +4,15 @@
 
 #include <QTimer>
 
+#include <tuple>
+
 ReplayPlayer::ReplayPlayer(QObject* Owner, std::function<void()> Moved, std::function<void()> Ended)
     : Owner_(Owner), Moved_(std::move(Moved)), Ended_(std::move(Ended)) {}
 
 ReplayPlayer::~ReplayPlayer() = default;
 
-void ReplayPlayer::Start(const TCanvas& Canvas) {
-    Replay_ = std::make_unique<PictureReplay>(Canvas);
+void ReplayPlayer::Start(const TCanvas& Canvas, bool Guessing) {
+    Replay_ = std::make_unique<PictureReplay>(Canvas, Guessing);
     ++Started_;
     if (!Timer_) {
         Timer_ = new QTimer(Owner_);
@@ -39,12 +41,23 @@ std::uint64_t ReplayPlayer::Generation() const {
 }
 
 void ReplayPlayer::Tick() {
-    const std::uint64_t Before = Replay_ ? Replay_->Changes() : 0;
-    if (!Showing() || !Replay_->Advance()) {
+    if (!Showing()) {
         End();
         return;
     }
-    if (Replay_->Changes() != Before) {
+    const auto Stands = [this] {
+        return std::tuple(Replay_->Changes(), Replay_->AtEnd(), Replay_->Asking());
+    };
+    const auto Before = Stands();
+    Replay_->Advance();
+    if (Stands() != Before) {
+        Moved_();
+    }
+}
+
+void ReplayPlayer::Answer(bool Moves) {
+    if (Replay_ && Replay_->Asking()) {
+        Replay_->Answer(Moves);
         Moved_();
     }
 }
@@ -55,14 +68,33 @@ bool ReplayPlayer::HandleKey(int Key) {
     }
     switch (Key) {
     case Qt::Key_Space:
-        if (Replay_->Paused()) {
+        // At a question it shows the answer; at the end it holds.
+        if (Replay_->Asking()) {
+            Replay_->ShowAnswer(true);
+        } else if (Replay_->Paused()) {
             Replay_->Resume();
         } else {
             Replay_->Pause();
         }
         break;
     case Qt::Key_Right:
-        Replay_->StepBy(1);
+        if (Replay_->Asking()) {
+            Replay_->ShowAnswer(false);
+        } else {
+            Replay_->StepBy(1);
+        }
+        break;
+    case Qt::Key_1:
+    case Qt::Key_2:
+        if (!Replay_->Guessing()) {
+            return false;
+        }
+        // Guessing, they are the answers' keys, and nothing else, at a question or not.
+        Replay_->Answer(Key == Qt::Key_2);
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        Replay_->GoToSide(Key == Qt::Key_PageDown ? 1 : -1);
         break;
     case Qt::Key_Left:
         Replay_->StepBy(-1);

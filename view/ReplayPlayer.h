@@ -10,8 +10,8 @@ class QTimer;
 class TCanvas;
 
 // The replay as the person drives it: once started it goes on by itself, step after step at its
-// pace, and its keys drive it while it runs, until it ends by itself, by Escape or by the picture
-// changing again.
+// pace, holds its last step, and its keys drive it until Escape or the picture changing again
+// ends it.
 class ReplayPlayer {
 public:
     // Moved: the replay shows another step, or is paused, or goes at another pace. Ended: it ended;
@@ -21,8 +21,9 @@ public:
     ReplayPlayer(const ReplayPlayer&) = delete;
     ReplayPlayer& operator=(const ReplayPlayer&) = delete;
 
-    // Replays the canvas's last change, which it must have, from the start, even where one runs.
-    void Start(const TCanvas& Canvas);
+    // Replays the canvas's last change, which it must have, from the start, even where one runs;
+    // Guessing, asking the class each decision of the midpoint rule.
+    void Start(const TCanvas& Canvas, bool Guessing = false);
     void End();
     // The replay running, or null.
     const PictureReplay* Running() const { return Replay_.get(); }
@@ -31,9 +32,12 @@ public:
     // Names the picture the replay shows: another step or another replay, another number, and
     // never one the canvas's count of its changes takes.
     std::uint64_t Generation() const;
-    // Space, → and ←, Home and End, F for the next step the check faults, + and − for the pace,
-    // Escape, while a replay runs: true when Key was one of them.
+    // Space, → and ←, Home and End, PageUp and PageDown, F for the next step the check faults, +
+    // and − for the pace, Escape, and guessing 1 and 2, while a replay runs: true when Key was one
+    // of them.
     bool HandleKey(int Key);
+    // The class's answer at a question (see PictureReplay::Answer).
+    void Answer(bool Moves);
 
 private:
     void Tick();
