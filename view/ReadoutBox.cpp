@@ -1,5 +1,7 @@
 #include "view/ReadoutBox.h"
 
+#include "view/ReadoutFont.h"
+
 #include <QLabel>
 #include <QPalette>
 
@@ -30,11 +32,22 @@ void ReadoutBox::Show(const QString& Text, QPoint Avoid) {
         Colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
         Colours.setColor(QPalette::WindowText, Qt::black);
         Label_->setPalette(Colours);
+        Label_->setFont(ReadoutFont(View_->font(), LinePixels_));
     }
     Label_->setText(Text);
     Label_->adjustSize();
     Label_->move(PlaceFor(Label_->size(), View_->size(), Avoid));
     Label_->show();
+}
+
+void ReadoutBox::SetLineHeight(int LinePixels) {
+    if (LinePixels == LinePixels_) {
+        return;
+    }
+    LinePixels_ = LinePixels;
+    if (Label_) {
+        Label_->setFont(ReadoutFont(View_->font(), LinePixels_));
+    }
 }
 
 void ReadoutBox::Hide() {

@@ -16,6 +16,9 @@ public:
 
     // Shows Text away from Avoid, a point of the view.
     void Show(const QString& Text, QPoint Avoid);
+    // Each line of its text LinePixels high (in the view's points), or of the system's size at 0.
+    void SetLineHeight(int LinePixels);
+    int LineHeight() const { return LinePixels_; }
     void Hide();
     bool Shown() const;
 
@@ -25,4 +28,5 @@ public:
 private:
     QWidget* View_;
     QLabel* Label_ = nullptr;
+    int LinePixels_ = 0;
 };
