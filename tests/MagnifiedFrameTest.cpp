@@ -205,7 +205,7 @@ void MagnifiedFrameTest::the_marker_goes_around_the_step() {
     const QSize View(static_cast<int>(640 * ratio), static_cast<int>(480 * ratio));
     const ViewGeometry Geometry = ::Geometry(View, notches, QPoint(), ratio);
     const int Scale = Geometry.DeviceScale();
-    const StepMarker Marker(area, Geometry);
+    const StepMarker Marker(area, Geometry, Scale);
     const QRect Cells = Geometry.OnScreen(area).adjusted(-gap, -gap, gap, gap);
     QCOMPARE(Marker.Bounds(), Cells.adjusted(-3 * Scale, -3 * Scale, 3 * Scale, 3 * Scale));
 
@@ -226,8 +226,8 @@ void MagnifiedFrameTest::the_marker_goes_around_the_step() {
     QCOMPARE(Screen.pixel(Cells.center().x(), Cells.bottom() + 3 * Scale), StepMarker::Colour);
     QCOMPARE(Screen.pixel(Cells.right() + Scale, Y), 0xFFFFFFFFu);
 
-    QVERIFY(StepMarker(QRect(), Geometry).Bounds().isNull());
-    QVERIFY(StepMarker(QRect(0, 0, 640, 480), Geometry).Bounds().isNull());
+    QVERIFY(StepMarker(QRect(), Geometry, Scale).Bounds().isNull());
+    QVERIFY(StepMarker(QRect(0, 0, 640, 480), Geometry, Scale).Bounds().isNull());
 }
 
 void MagnifiedFrameTest::the_readout_goes_across_from_what_it_reads_data() {

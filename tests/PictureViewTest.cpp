@@ -232,13 +232,14 @@ void PictureViewTest::the_menu_offers_what_can_act() {
         Texts << (Action->isSeparator() ? QString("-") : Action->text());
     }
     QCOMPARE(Texts, QStringList({"Ampliar", "Reduzir", "Tamanho real", "-", "Grelha de pixels",
-                                 "Linhas ideais", "Conferir os lados", "Rever e adivinhar", "-",
-                                 "Copiar vista", "Copiar imagem", "Rever passo a passo",
-                                 "Copiar os passos"}));
+                                 "Linhas ideais", "Conferir os lados", "Ver em grande",
+                                 "Rever e adivinhar", "-", "Copiar vista", "Copiar imagem",
+                                 "Rever passo a passo", "Copiar os passos"}));
     QCOMPARE(Item(Menu, "Conferir os lados")->shortcut(), QKeySequence("F6"));
     QCOMPARE(Item(Menu, "Ampliar")->shortcut(), QKeySequence("Ctrl++"));
     QCOMPARE(Item(Menu, "Rever passo a passo")->shortcut(), QKeySequence("F5"));
     QCOMPARE(Item(Menu, "Rever e adivinhar")->shortcut(), QKeySequence("Shift+F5"));
+    QCOMPARE(Item(Menu, "Ver em grande")->shortcut(), QKeySequence("F11"));
     QCOMPARE(Item(Menu, "Reduzir")->shortcut(), QKeySequence("Ctrl+-"));
     QCOMPARE(Item(Menu, "Tamanho real")->shortcut(), QKeySequence("Ctrl+0"));
     // At the real size there is nothing to reduce or to go back to.

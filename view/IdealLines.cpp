@@ -28,7 +28,7 @@ void InDevicePixels(QPainter& Painter, const ViewGeometry& Geometry) {
 
 } // namespace
 
-void IdealLines::PaintAll(QPainter& Painter, const ViewGeometry& Geometry,
+void IdealLines::PaintAll(QPainter& Painter, const ViewGeometry& Geometry, int Stroke,
                           const ChangeRecord& Record) {
     std::vector<TSide> Sides;
     for (const ChangeRecord::SideSteps& Side : Record.Sides()) {
@@ -37,23 +37,23 @@ void IdealLines::PaintAll(QPainter& Painter, const ViewGeometry& Geometry,
             Sides.push_back(Side.Side);
         }
     }
-    Paint(Painter, Geometry, Sides);
+    Paint(Painter, Geometry, Stroke, Sides);
 }
 
-void IdealLines::PaintStep(QPainter& Painter, const ViewGeometry& Geometry, const StepSides& Sides,
-                           int Index) {
+void IdealLines::PaintStep(QPainter& Painter, const ViewGeometry& Geometry, int Stroke,
+                           const StepSides& Sides, int Index) {
     const ChangeRecord::SideSteps* Side = Index >= 0 ? Sides.SideOf(Index) : nullptr;
     if (!Side || !Sides.Within(Sides.SideIndexOf(Index))) {
         return;
     }
-    Paint(Painter, Geometry, {Side->Side});
+    Paint(Painter, Geometry, Stroke, {Side->Side});
     if (const std::optional<QPointF> Midpoint = Sides.MidpointAfter(Index);
         Midpoint && Geometry.Factor() >= MidpointFrom) {
-        PaintMidpoint(Painter, Geometry, *Midpoint);
+        PaintMidpoint(Painter, Geometry, Stroke, *Midpoint);
     }
 }
 
-void IdealLines::PaintChoice(QPainter& Painter, const ViewGeometry& Geometry,
+void IdealLines::PaintChoice(QPainter& Painter, const ViewGeometry& Geometry, int Stroke,
                              const StepSides& Sides, int Index, bool Told) {
     const std::optional<StepSides::Choice> Choice =
         Index >= 0 ? Sides.ChoiceAfter(Index) : std::nullopt;
@@ -63,7 +63,7 @@ void IdealLines::PaintChoice(QPainter& Painter, const ViewGeometry& Geometry,
     Painter.save();
     InDevicePixels(Painter, Geometry);
     const QColor Colour = QColor::fromRgb(ChoiceColour);
-    const int Width = Geometry.DeviceScale();
+    const int Width = Stroke;
     const int Dash = std::max(2 * Width, Geometry.CellSize() / 8);
     const auto Outline = [&](QPoint Pixel, bool Chosen) {
         const QRect Cell = Geometry.OnScreen(QRect(Pixel, QSize(1, 1)));
@@ -95,11 +95,13 @@ void IdealLines::PaintChoice(QPainter& Painter, const ViewGeometry& Geometry,
     Painter.restore();
 }
 
-void IdealLines::Paint(QPainter& Painter, const ViewGeometry& Geometry,
+void IdealLines::Paint(QPainter& Painter, const ViewGeometry& Geometry, int Stroke,
                        const std::vector<TSide>& Sides) {
     Painter.save();
     InDevicePixels(Painter, Geometry);
-    Painter.setPen(QPen(QColor::fromRgb(Colour), 0));
+    // One device pixel is the finest line; wider ones, square-ended, end at the pixels' middles.
+    Painter.setPen(Stroke > 1 ? QPen(QColor::fromRgb(Colour), Stroke, Qt::SolidLine, Qt::FlatCap)
+                              : QPen(QColor::fromRgb(Colour), 0));
     for (const TSide& Side : Sides) {
         Painter.drawLine(OnScreen(QPointF(Side.X1, Side.Y1), Geometry),
                          OnScreen(QPointF(Side.X2, Side.Y2), Geometry));
@@ -107,11 +109,12 @@ void IdealLines::Paint(QPainter& Painter, const ViewGeometry& Geometry,
     Painter.restore();
 }
 
-void IdealLines::PaintMidpoint(QPainter& Painter, const ViewGeometry& Geometry, QPointF Midpoint) {
+void IdealLines::PaintMidpoint(QPainter& Painter, const ViewGeometry& Geometry, int Stroke,
+                               QPointF Midpoint) {
     Painter.save();
     InDevicePixels(Painter, Geometry);
     const QPointF At = OnScreen(Midpoint, Geometry);
-    const int Half = std::max(2, Geometry.CellSize() / 8);
+    const int Half = std::max({2, Stroke, Geometry.CellSize() / 8});
     Painter.fillRect(QRectF(At.x() - Half, At.y() - Half, 2 * Half + 1, 2 * Half + 1).toRect(),
                      QColor::fromRgb(Colour));
     Painter.restore();

@@ -33,6 +33,7 @@ void PictureMenu::Show(QPoint GlobalPosition, const State& Now) {
         Check("grelha", QStringLiteral("Grelha de pixels"), Do_.Grid);
         Check("linhas", QStringLiteral("Linhas ideais"), Do_.Lines);
         Add("conferir", "Conferir os lados", QKeySequence(Qt::Key_F6), Do_.CheckSides);
+        Add("ver-em-grande", "Ver em grande", QKeySequence(Qt::Key_F11), Do_.Projector);
         Add("adivinhar", "Rever e adivinhar", QKeySequence(Qt::SHIFT | Qt::Key_F5), Do_.Guess);
         Menu_->addSeparator();
         Add("copiar-vista", "Copiar vista", {}, Do_.CopyView);

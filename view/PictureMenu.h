@@ -18,7 +18,7 @@ public:
         std::function<void(bool)> Grid, Lines;
         std::function<void()> CheckSides;
         std::function<void()> CopyView, CopyPicture, Replay, CopySteps;
-        std::function<void()> Guess;
+        std::function<void()> Guess, Projector;
     };
     // What can act now.
     struct State {

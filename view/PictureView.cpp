@@ -5,6 +5,7 @@
 #include "platform/WindowSystem.h"
 #include "steps/ChangeRecord.h"
 #include "steps/StepText.h"
+#include "view/ProjectorWindow.h"
 #include "view/Replay.h"
 
 #include <QApplication>
@@ -21,26 +22,90 @@
 #include <cmath>
 #include <memory>
 
-PictureView::PictureView(QWidget* Parent)
+PictureView::PictureView(QWidget* Parent) : PictureView(Parent, nullptr) {}
+
+PictureView::PictureView(QWidget* Parent, PictureView& Dialogs) : PictureView(Parent, &Dialogs) {}
+
+PictureView::PictureView(QWidget* Parent, PictureView* Dialogs)
     : QWidget(Parent),
-      Menu_(this,
-            {[this] { ZoomBy(1, Geometry().Centre()); },
-             [this] { ZoomBy(-1, Geometry().Centre()); }, [this] { ZoomToRealSize(); },
-             [this](bool On) { SetGridOn(On); }, [this](bool On) { SetLinesOn(On); },
-             [this] { CheckSides(); }, [this] { CopyView(); }, [this] { CopyPicture(); },
-             [this] { StartReplay(); }, [this] { CopySteps(); }, [this] { StartReplay(true); }}),
-      Player_(
-          this, [this] { ReplayMoved(); }, [this] { ReplayEnded(); }) {
+      Menu_(this, {[this] { ZoomBy(1, Geometry().Centre()); },
+                   [this] { ZoomBy(-1, Geometry().Centre()); }, [this] { ZoomToRealSize(); },
+                   [this](bool On) { SetGridOn(On); }, [this](bool On) { SetLinesOn(On); },
+                   [this] { CheckSides(); }, [this] { CopyView(); }, [this] { CopyPicture(); },
+                   [this] { StartReplay(); }, [this] { CopySteps(); },
+                   [this] { StartReplay(true); }, [this] { ShowProjector(); }}),
+      Dialogs_(Dialogs), FitPending_(Dialogs != nullptr),
+      OwnPlayer_(Dialogs ? nullptr : std::make_unique<ReplayPlayer>(this)),
+      Player_(Dialogs ? Dialogs->Player_ : *OwnPlayer_) {
     // The picture covers the whole control: nothing underneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    Player_.Watch(
+        this, [this] { ReplayMoved(); }, [this] { ReplayEnded(); });
+    if (Dialogs) {
+        // Centred, its cells as many device pixels as fit a point, like the dialog's.
+        Canvas_ = Dialogs->Canvas_;
+        Stretch_ = true;
+    }
     // The zoom keys work from anywhere in the window, and the menu key over the picture.
     qApp->installEventFilter(this);
 }
 
-PictureView::~PictureView() = default;
+PictureView::~PictureView() {
+    delete Projector_;
+    Player_.StopWatching(this);
+}
 
-void PictureView::SetCanvas(const TCanvas* Canvas) { Canvas_ = Canvas; }
+void PictureView::SetCanvas(const TCanvas* Canvas) {
+    Canvas_ = Canvas;
+    if (Projector_) {
+        Projector_->View()->SetCanvas(Canvas);
+    }
+}
+
+ProjectorWindow* PictureView::Projector() const { return Projector_; }
+
+void PictureView::ShowProjector() {
+    if (Dialogs_) {
+        Dialogs_->ShowProjector();
+        return;
+    }
+    if (!Projector_) {
+        Projector_ = new ProjectorWindow(*this);
+        Projector_->show();
+    }
+    Projector_->Raise();
+}
+
+int PictureView::Stroke() const {
+    const ViewGeometry& Now = Geometry();
+    // Three device pixels on a window 1,080 high: a line of a picture pixel at the real size
+    // would vanish on a projector's screen.
+    return Dialogs_ ? std::max(Now.DeviceScale(), (Now.View().height() + 359) / 360)
+                    : Now.DeviceScale();
+}
+
+int PictureView::LineStroke() const { return Dialogs_ ? Stroke() : 1; }
+
+void PictureView::FitLastFigure() {
+    if (!Canvas_ || width() <= 0) {
+        return;
+    }
+    FitPending_ = false;
+    // The last figure: what its steps changed, but a clear of the whole picture.
+    QRect Figure;
+    if (const ChangeRecord* Record = Canvas_->LastChange()) {
+        const QRect Whole(QPoint(), Canvas_->Bitmap().size());
+        for (int Index = 0; Index < Record->StepCount(); ++Index) {
+            const QRect Area = Record->StepAt(Index).Area & Whole;
+            if (Area != Whole) {
+                Figure |= Area;
+            }
+        }
+    }
+    Geometry().ShowWhole(Figure.isEmpty() ? QRect(QPoint(), Canvas_->Bitmap().size()) : Figure);
+    Moved();
+}
 
 void PictureView::SetStretch(bool Stretch) {
     Stretch_ = Stretch;
@@ -111,6 +176,9 @@ void PictureView::Moved() {
 }
 
 void PictureView::PictureChanged() {
+    if (Projector_) {
+        Projector_->View()->PictureChanged();
+    }
     // A new change: what is replayed is no longer the last one.
     if (Player_.Running() && !Player_.Showing()) {
         EndReplay();
@@ -225,7 +293,7 @@ void PictureView::FollowStep() {
 
 StepMarker PictureView::Marker() const {
     const PictureReplay* Replay = Player_.Showing();
-    return StepMarker(Replay ? Replay->StepArea() : QRect(), Geometry());
+    return StepMarker(Replay ? Replay->StepArea() : QRect(), Geometry(), Stroke());
 }
 
 QRect PictureView::MarkerBounds() const { return Marker().Bounds(); }
@@ -263,7 +331,7 @@ void PictureView::PaintOn(QPainter& Painter) const {
                                         palette().window().color().rgb()));
     }
     if (const PictureReplay* Replay = Player_.Showing()) {
-        IdealLines::PaintChoice(Painter, Now, Replay->Sides(), Replay->Position() - 1,
+        IdealLines::PaintChoice(Painter, Now, Stroke(), Replay->Sides(), Replay->Position() - 1,
                                 Replay->Reading().DecisionShown);
         Marker().Paint(Painter);
     }
@@ -276,13 +344,38 @@ void PictureView::PaintLines(QPainter& Painter) const {
     }
     const ChangeRecord& Record = *Canvas_->LastChange();
     if (const PictureReplay* Replay = Player_.Showing()) {
-        IdealLines::PaintStep(Painter, Geometry(), Replay->Sides(), Replay->Position() - 1);
+        IdealLines::PaintStep(Painter, Geometry(), LineStroke(), Replay->Sides(),
+                              Replay->Position() - 1);
     } else if (LinesOn_) {
-        IdealLines::PaintAll(Painter, Geometry(), Record);
+        IdealLines::PaintAll(Painter, Geometry(), LineStroke(), Record);
     }
 }
 
-void PictureView::resizeEvent(QResizeEvent*) { Frame_.Forget(); }
+void PictureView::resizeEvent(QResizeEvent*) {
+    Frame_.Forget();
+    if (Dialogs_) {
+        // A line of the readout a 28th of the window's height: read from the back of a room.
+        Readout_.SetLineHeight((window()->height() + 27) / 28);
+        if (FitPending_) {
+            FitLastFigure();
+        }
+        if (Pointer_.x() >= 0 || Player_.Showing()) {
+            Moved();
+            if (Player_.Showing()) {
+                ShowReplayStep();
+            }
+        }
+    }
+}
+
+void PictureView::showEvent(QShowEvent*) {
+    if (FitPending_) {
+        FitLastFigure();
+    }
+    if (Dialogs_ && Player_.Showing()) {
+        ReplayMoved();
+    }
+}
 
 // The pointer.
 
@@ -443,8 +536,29 @@ bool PictureView::HandleReplayKey(QKeyEvent* Key) {
     return Player_.HandleKey(Key->key());
 }
 
+bool PictureView::HandleRoomKey(QKeyEvent* Key) {
+    const Qt::KeyboardModifiers Modifiers = Key->modifiers() & ~Qt::KeypadModifier;
+    if (Modifiers != Qt::NoModifier) {
+        return false;
+    }
+    if (Key->key() == Qt::Key_F11) {
+        if (auto* Room = Dialogs_ ? static_cast<ProjectorWindow*>(window()) : nullptr) {
+            Room->SetFullScreen(!Room->FullScreen());
+        } else {
+            ShowProjector();
+        }
+        return true;
+    }
+    // Escape leaves the full screen first; only then does it end a replay.
+    if (Key->key() == Qt::Key_Escape && Dialogs_ && window()->isFullScreen()) {
+        static_cast<ProjectorWindow*>(window())->SetFullScreen(false);
+        return true;
+    }
+    return false;
+}
+
 bool PictureView::HandleKey(QKeyEvent* Key) {
-    if (HandleReplayKey(Key)) {
+    if (HandleRoomKey(Key) || HandleReplayKey(Key)) {
         return true;
     }
     const Qt::KeyboardModifiers Modifiers =
@@ -477,6 +591,10 @@ bool PictureView::HandleKey(QKeyEvent* Key) {
 }
 
 bool PictureView::eventFilter(QObject* Watched, QEvent* Event) {
+    // The dialog closed: the window for the back of a room goes with it.
+    if (Watched == window() && Event->type() == QEvent::Close && Projector_) {
+        Projector_->close();
+    }
     const bool Key = Event->type() == QEvent::KeyPress;
     const bool Press = Event->type() == QEvent::MouseButtonPress;
     if ((!Key && !Press) || !Watched->isWidgetType() || !isVisible()) {

@@ -10,11 +10,14 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 class PictureReplay;
+class ProjectorWindow;
 class QPainter;
 class TCanvas;
 
@@ -26,8 +29,23 @@ class TCanvas;
 // magnified frame, the replay) is made when first used.
 class PictureView : public QWidget {
 public:
+    // The dialog's view.
     explicit PictureView(QWidget* Parent);
+    // A view for the back of a room, in Parent, of the picture and the replay Dialogs shows:
+    // with its own factor and place, and its readout, lines and marks sized for its window.
+    PictureView(QWidget* Parent, PictureView& Dialogs);
     ~PictureView() override;
+
+    // The window for the back of a room: opened, or brought to the front where it is open.
+    void ShowProjector();
+    // The dialog's window for the back of a room while it is open; null otherwise.
+    ProjectorWindow* Projector() const;
+    bool ForTheRoom() const { return Dialogs_ != nullptr; }
+    // How wide, in device pixels, the marker's rings and the outlines of the rule's two pixels
+    // are, and the ideal lines: as a picture pixel at the real size, on an ordinary screen the
+    // lines one device pixel; for the back of a room, wider with the window's height.
+    int Stroke() const;
+    int LineStroke() const;
 
     // The picture shown: the canvas's, once it is in being.
     void SetCanvas(const TCanvas* Canvas);
@@ -89,6 +107,7 @@ public:
     QRect MarkerBounds() const;
 
 protected:
+    void showEvent(QShowEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
@@ -100,6 +119,11 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    PictureView(QWidget* Parent, PictureView* Dialogs);
+    // The factor at which the last change's figure fits whole, centred on it.
+    void FitLastFigure();
+    // The keys of the window for the back of a room: F11 and Escape; true when it was one.
+    bool HandleRoomKey(QKeyEvent* Key);
     const QImage* Picture() const;
     // The geometry as the view now is: its size and the screen's scale may have changed since.
     ViewGeometry& Geometry();
@@ -150,7 +174,14 @@ private:
     bool Moving_ = false;
     QPoint Pointer_{-1, -1};
     int WheelRest_ = 0;
-    ReplayPlayer Player_;
+    // The window for the back of a room, for the dialog's view; the dialog's view, for that one's.
+    QPointer<ProjectorWindow> Projector_;
+    PictureView* Dialogs_ = nullptr;
+    // For the back of a room: the factor and the place are still to fit the last figure.
+    bool FitPending_ = false;
+    // The replay, the dialog view's, which every view shows.
+    std::unique_ptr<ReplayPlayer> OwnPlayer_;
+    ReplayPlayer& Player_;
     // Whether the view keeps the replay's step in sight: from each replay's start until the
     // person drags the picture.
     bool Following_ = true;

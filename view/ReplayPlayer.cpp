@@ -6,8 +6,24 @@
 
 #include <tuple>
 
-ReplayPlayer::ReplayPlayer(QObject* Owner, std::function<void()> Moved, std::function<void()> Ended)
-    : Owner_(Owner), Moved_(std::move(Moved)), Ended_(std::move(Ended)) {}
+ReplayPlayer::ReplayPlayer(QObject* Owner) : Owner_(Owner) {}
+
+void ReplayPlayer::Watch(const void* Who, std::function<void()> Moved,
+                         std::function<void()> Ended) {
+    Watchers_.push_back({Who, std::move(Moved), std::move(Ended)});
+}
+
+void ReplayPlayer::StopWatching(const void* Who) {
+    std::erase_if(Watchers_, [Who](const Watcher& Of) { return Of.Who == Who; });
+}
+
+void ReplayPlayer::Moved() const {
+    // A copy: a view may stop watching while it is told.
+    const std::vector<Watcher> Now = Watchers_;
+    for (const Watcher& Of : Now) {
+        Of.Moved();
+    }
+}
 
 ReplayPlayer::~ReplayPlayer() = default;
 
@@ -19,7 +35,7 @@ void ReplayPlayer::Start(const TCanvas& Canvas, bool Guessing) {
         QObject::connect(Timer_, &QTimer::timeout, Owner_, [this] { Tick(); });
     }
     Timer_->start(Replay_->TickMilliseconds());
-    Moved_();
+    Moved();
 }
 
 void ReplayPlayer::End() {
@@ -28,7 +44,10 @@ void ReplayPlayer::End() {
     }
     Replay_.reset();
     Timer_->stop();
-    Ended_();
+    const std::vector<Watcher> Now = Watchers_;
+    for (const Watcher& Of : Now) {
+        Of.Ended();
+    }
 }
 
 const PictureReplay* ReplayPlayer::Showing() const {
@@ -51,14 +70,14 @@ void ReplayPlayer::Tick() {
     const auto Before = Stands();
     Replay_->Advance();
     if (Stands() != Before) {
-        Moved_();
+        Moved();
     }
 }
 
 void ReplayPlayer::Answer(bool Moves) {
     if (Replay_ && Replay_->Asking()) {
         Replay_->Answer(Moves);
-        Moved_();
+        Moved();
     }
 }
 
@@ -122,6 +141,6 @@ bool ReplayPlayer::HandleKey(int Key) {
         return false;
     }
     // Whether it moved, paused or changed its pace, what it shows is told anew.
-    Moved_();
+    Moved();
     return true;
 }

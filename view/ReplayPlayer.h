@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class PictureReplay;
 class QObject;
@@ -14,12 +15,17 @@ class TCanvas;
 // ends it.
 class ReplayPlayer {
 public:
-    // Moved: the replay shows another step, or is paused, or goes at another pace. Ended: it ended;
-    // the picture is to be shown as it is.
-    ReplayPlayer(QObject* Owner, std::function<void()> Moved, std::function<void()> Ended);
+    // Its clock lives with Owner.
+    explicit ReplayPlayer(QObject* Owner);
     ~ReplayPlayer();
     ReplayPlayer(const ReplayPlayer&) = delete;
     ReplayPlayer& operator=(const ReplayPlayer&) = delete;
+
+    // What shows the replay: Moved when it shows another step, or is paused, or goes at another
+    // pace, or asks; Ended when it ended, and the picture is to be shown as it is. One replay
+    // is shown by every view that watches it, until it stops watching.
+    void Watch(const void* Who, std::function<void()> Moved, std::function<void()> Ended);
+    void StopWatching(const void* Who);
 
     // Replays the canvas's last change, which it must have, from the start, even where one runs;
     // Guessing, asking the class each decision of the midpoint rule.
@@ -41,10 +47,16 @@ public:
 
 private:
     void Tick();
+    void Moved() const;
+
+    struct Watcher {
+        const void* Who;
+        std::function<void()> Moved;
+        std::function<void()> Ended;
+    };
 
     QObject* Owner_;
-    std::function<void()> Moved_;
-    std::function<void()> Ended_;
+    std::vector<Watcher> Watchers_;
     std::unique_ptr<PictureReplay> Replay_;
     std::uint64_t Started_ = 0;
     QTimer* Timer_ = nullptr;

@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QPainter>
 
-StepMarker::StepMarker(QRect Area, const ViewGeometry& Geometry)
-    : Scale_(Geometry.DeviceScale()), Ratio_(Geometry.Ratio()) {
+StepMarker::StepMarker(QRect Area, const ViewGeometry& Geometry, int Stroke)
+    : Scale_(Stroke), Ratio_(Geometry.Ratio()) {
     if (Area.isNull() || Area == QRect(QPoint(), Geometry.Picture())) {
         return; // nothing changing yet, or the whole picture: nothing to point at
     }

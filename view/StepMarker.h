@@ -10,16 +10,17 @@ class QPainter;
 // What is drawn over the magnified picture: the marker of the step being replayed. It outlines
 // the cells the step may have changed from a cell of OutlineFrom device pixels up; below, a
 // single pixel is too small to outline, and a ring goes around it a few pixels away. Both in a
-// colour no figure uses, with white next to what they mark, each as wide as a picture pixel
-// at the real size.
+// colour no figure uses, with white next to what they mark, each as wide as a stroke of the
+// view: a picture pixel at the real size, or more where the view is read from afar.
 class StepMarker {
 public:
     static constexpr int OutlineFrom = 8;
     static constexpr QRgb Colour = 0xFFFF00FF;
 
     // The marker of the step that may have changed the picture pixels Area (none at step 0 or
-    // for the whole picture), as Geometry shows them.
-    StepMarker(QRect Area, const ViewGeometry& Geometry);
+    // for the whole picture), as Geometry shows them, its rings Stroke device pixels wide
+    // (white) and twice that (its colour).
+    StepMarker(QRect Area, const ViewGeometry& Geometry, int Stroke);
 
     // The device pixels the marker covers; empty when there is none.
     QRect Bounds() const;

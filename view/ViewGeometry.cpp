@@ -67,6 +67,20 @@ bool ViewGeometry::ZoomBy(int Steps, QPoint Anchor) {
     return true;
 }
 
+void ViewGeometry::ShowWhole(QRect Pixels) {
+    FactorIndex_ = 0;
+    for (int Index = FactorCount - 1; Index > 0; --Index) {
+        const int Cell = (Stretched_ ? DeviceScale() : 1) * Factors[Index];
+        if (Pixels.width() * Cell <= View_.width() && Pixels.height() * Cell <= View_.height()) {
+            FactorIndex_ = Index;
+            break;
+        }
+    }
+    const QRect Cells(Pixels.topLeft() * CellSize(), Pixels.size() * CellSize());
+    Origin_ = Cells.center() - Centre();
+    Clamp();
+}
+
 void ViewGeometry::MoveBy(QPoint Delta) {
     Origin_ -= Delta;
     Clamp();

@@ -40,6 +40,9 @@ public:
     // One factor in (+1) or out (-1) per step, within the factors, keeping the picture pixel at
     // Anchor (a device pixel of the view) where it is; false when the factor stays.
     bool ZoomBy(int Steps, QPoint Anchor);
+    // The largest factor at which the cells of Pixels fit the view whole (at least the first),
+    // the view centred on them, as far as it goes.
+    void ShowWhole(QRect Pixels);
     // The picture moves with the pointer by Delta device pixels, as far as it goes.
     void MoveBy(QPoint Delta);
     // Where the cells of Pixels are not inside the view with a margin of an eighth of it on

@@ -165,7 +165,7 @@ xdotool key Escape ctrl+0
 expect_picture 17-real-size-after-the-replay parallelogram 120 30 500 400 300
 
 # Checking the sides of the last command: F6, and then the picture's menu with the keys ("Conferir
-# os lados", the sixth item from the end), each bring up the box that says what it found; Enter
+# os lados", the seventh item from the end), each bring up the box that says what it found; Enter
 # dismisses it and the picture is as it was.
 check_box() { # step
     box_of_the_check "$1"
@@ -178,7 +178,7 @@ xdotool mousemove $(at $((228 + 320)) $((6 + 240)))
 sleep 0.2
 xdotool click 3
 sleep 0.5
-xdotool key Up Up Up Up Up Up Return
+xdotool key Up Up Up Up Up Up Up Return
 check_box 19-check-from-the-menu
 expect_picture 20-after-the-check parallelogram 120 30 500 400 300
 

@@ -11,7 +11,10 @@ PictureView* ViewOf(TImage* Image) { return static_cast<PictureView*>(Image->Han
 QString ViewDifferences(TImage* Image) { return ViewDifferences(Image, Image->Canvas->Bitmap()); }
 
 QString ViewDifferences(TImage* Image, const QImage& Picture) {
-    PictureView* View = ViewOf(Image);
+    return ViewDifferences(ViewOf(Image), Picture);
+}
+
+QString ViewDifferences(PictureView* View, const QImage& Picture) {
     const QImage Shown = View->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect Marker = View->MarkerBounds();
     const int Cell = View->CellSize();
@@ -28,10 +31,12 @@ QString ViewDifferences(TImage* Image, const QImage& Picture) {
     QString First;
     for (int Y = 0; Y < Shown.height(); ++Y) {
         for (int X = 0; X < Shown.width(); ++X) {
-            // What is drawn over the picture: the marker, and the ideal lines in a colour of
-            // their own.
+            // What is drawn over the picture: the marker, and the ideal lines and the rule's
+            // two pixels in colours of their own.
+            const QRgb Colour = Shown.pixel(X, Y) & 0xFFFFFF;
             if (Readout.contains(X, Y) || Marker.contains(X, Y) ||
-                (Shown.pixel(X, Y) & 0xFFFFFF) == (PictureView::LineColour & 0xFFFFFF)) {
+                Colour == (PictureView::LineColour & 0xFFFFFF) ||
+                Colour == (PictureView::ChoiceColour & 0xFFFFFF)) {
                 continue;
             }
             const int Across = X + Origin.x(), Down = Y + Origin.y();
