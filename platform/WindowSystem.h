@@ -57,4 +57,10 @@ struct FontStandIns {
 };
 FontStandIns StandInsFor(const String& Family);
 
+// The families to draw the picture's readout in, in order of preference, where the view's font
+// lacks one of the readout's characters (its arrows, "−", "≤"): families of this system that
+// have them, the look of the window's font first. Each is taken only where it is installed and
+// does have them all.
+std::vector<String> ReadoutFamilies();
+
 } // namespace WindowSystem

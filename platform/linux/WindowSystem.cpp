@@ -70,4 +70,9 @@ FontStandIns StandInsFor(const String& Family) {
     return {};
 }
 
+std::vector<String> ReadoutFamilies() {
+    // Of Arial's metrics, as the window's font is; then the desktop's usual families.
+    return {"Liberation Sans", "Arial", "DejaVu Sans", "Noto Sans"};
+}
+
 } // namespace WindowSystem

@@ -20,7 +20,13 @@
 
 namespace {
 
+// Once, before the first family is asked for.
 void LoadTheCarriedFonts() {
+    static bool Loaded = false;
+    if (Loaded) {
+        return;
+    }
+    Loaded = true;
     for (const char* File : {":/fonts/LiberationSans-Regular.ttf",
                              ":/fonts/LiberationMono-Regular.ttf"}) {
         if (QFontDatabase::addApplicationFont(QLatin1String(File)) < 0) {
@@ -110,8 +116,7 @@ int WheelNotch(int Delta) {
 
 FontStandIns StandInsFor(const String& Family) {
     // The families of the metrics the window is laid out for, carried in the program.
-    static const bool Loaded = (LoadTheCarriedFonts(), true);
-    static_cast<void>(Loaded);
+    LoadTheCarriedFonts();
     if (Family == "MS Sans Serif") {
         return {{"Liberation Sans"}, false};
     }
@@ -119,6 +124,12 @@ FontStandIns StandInsFor(const String& Family) {
         return {{"Liberation Mono"}, true};
     }
     return {};
+}
+
+std::vector<String> ReadoutFamilies() {
+    // The window's family, carried in the program, has them all.
+    LoadTheCarriedFonts();
+    return {"Liberation Sans"};
 }
 
 } // namespace WindowSystem

@@ -97,4 +97,11 @@ FontStandIns StandInsFor(const String& Family) {
     return {};
 }
 
+std::vector<String> ReadoutFamilies() {
+    // Windows' own Tahoma and Arial have the arrows; Wine's Tahoma has not, and Wine has no other
+    // font of its own with them, so under Wine they come from the host's families, Liberation
+    // Sans (Arial's metrics) or DejaVu Sans.
+    return {"Tahoma", "Arial", "Segoe UI", "Liberation Sans", "DejaVu Sans"};
+}
+
 } // namespace WindowSystem
