@@ -241,7 +241,9 @@ QString ExplainStep(const StepSides& Sides, int Position, bool WithDecision) {
     }
     const SideRule& Rule = Sides.Rule(Sides.SideIndexOf(Index));
     const QString Value = QStringLiteral("\np = ") + DecisionSum(Sides, Position);
-    if (Sides.PixelOfSide(Index) + 1 >= Rule.Pixels()) {
+    // Where the side has no next pixel, by its rule or in the change (a routine may leave a
+    // corner to the side that meets it there), nothing is announced of one.
+    if (!Sides.ChoiceAfter(Index)) {
         return Side + Value + QStringLiteral(": último pixel do lado");
     }
     return Side + Value + Decides(Rule, *Decision);

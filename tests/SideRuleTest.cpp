@@ -134,6 +134,7 @@ private Q_SLOTS:
     void every_side_reads_as_the_textbook_rule_data();
     void every_side_reads_as_the_textbook_rule();
     void a_side_without_a_name_is_named_by_its_ends();
+    void a_side_left_short_of_its_corner_ends_at_its_last_pixel();
 };
 
 void SideRuleTest::every_side_reads_as_the_textbook_rule_data() {
@@ -259,6 +260,28 @@ void SideRuleTest::a_side_without_a_name_is_named_by_its_ends() {
     const QString Name = QStringLiteral("lado de (10, 10) a (35, 40)");
     QCOMPARE(Sides.NameOf(0), Name);
     QCOMPARE(Sides.NameOf(static_cast<int>(Line.Pixels.size()) - 1), Name);
+}
+
+// A routine may leave a side's last pixel, a corner, to the side that meets it there: the side's
+// last pixel in the change has no next one to announce, nor a midpoint or two pixels to show.
+void SideRuleTest::a_side_left_short_of_its_corner_ends_at_its_last_pixel() {
+    const auto Canvas = RecordingCanvas();
+    const TextbookLine Line = Textbook({10, 469}, {20, 465});
+    Event([&] {
+        Canvas->BeginSide({10, 469, 20, 465}, "lado esquerdo");
+        for (std::size_t K = 0; K + 1 < Line.Pixels.size(); ++K) {
+            Canvas->SetPixel(Line.Pixels[K].x(), Line.Pixels[K].y(), clBlue);
+        }
+    });
+    const StepSides Sides(*Canvas->LastChange());
+    // The tenth pixel of eleven, after a value of 2, which moved: 2 + 2·4 − 2·10 = −10.
+    QCOMPARE(
+        ExplainStep(Sides, 10),
+        QString("lado esquerdo\nDx = 10, Dy = 4\np = 2 + 2·Dy − 2·Dx = −10: último pixel do lado"));
+    QVERIFY(!Sides.MidpointAfter(9));
+    QVERIFY(!Sides.ChoiceAfter(9));
+    // The one before still announces its next.
+    QVERIFY(ExplainStep(Sides, 9).endsWith("o seguinte sobe uma linha"));
 }
 
 QTEST_MAIN(SideRuleTest)

@@ -142,7 +142,7 @@ xdotool key End
 expect_replayed 14-replay-the-last-step 500 80 \
     parallelogram 120 30 500 400 300
 marker_shows 14-replay-the-last-step
-field_x1 # the pointer leaves the picture; a click in a field is not a command
+xdotool mousemove $(at 146 80) # the pointer leaves the picture, over a field
 xdotool key Escape
 expect_picture 15-replay-ended parallelogram 120 30 500 400 300
 
@@ -181,6 +181,77 @@ sleep 0.5
 xdotool key Up Up Up Up Up Up Up Return
 check_box 19-check-from-the-menu
 expect_picture 20-after-the-check parallelogram 120 30 500 400 300
+
+# The replay holds its end: with the keyboard in a field, F5 and End, then Space, which used to
+# type into the field once the replay had ended by itself. Escape, and Enter in the field draws
+# the same figure again: no error box, nothing typed.
+field_x1
+xdotool key F5 End
+sleep 0.5
+xdotool key space Escape Return
+sleep 0.5
+[ "$(visible_windows | wc -l)" -eq 1 ] || fail "a key of the replay reached the field"
+expect_picture 21-held-end-then-enter parallelogram 120 30 500 400 300
+
+# Guessing: Shift+F5, PageDown three times to the first slanted side (the first steps of the base,
+# of the top and of the left side), Space to go on: the replay stops at its first decision and
+# waits for the class; 2 answers it and the next pixel shows.
+# The picture alone is compared: the field's cursor blinks.
+picture_shot() { # file
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "640x480+$((X + 228))+$((Y + 6))" +repage "$1"
+}
+xdotool key shift+F5 Next Next Next space
+sleep 0.6
+picture_shot "$work/asked-1.png"
+sleep 0.6
+picture_shot "$work/asked-2.png"
+[ "$(compare -metric AE "$work/asked-1.png" "$work/asked-2.png" null: 2>&1 || true)" = 0 ] ||
+    fail "the guessing replay did not wait at its question"
+cp "$work/screen.png" "$shots/22-guessing-asks.png"
+xdotool key 2
+sleep 0.3
+picture_shot "$work/answered.png"
+[ "$(compare -metric AE "$work/asked-2.png" "$work/answered.png" null: 2>&1 || true)" != 0 ] ||
+    fail "the answer did not show the next pixel"
+cp "$work/screen.png" "$shots/23-guessing-answered.png"
+echo "ok: the guessing replay asks and takes the answer"
+xdotool key Escape
+expect_picture 24-guessing-ended parallelogram 120 30 500 400 300
+
+# The window for the back of a room: F11 opens "Figuras: vista", the last figure whole at the
+# real size in its middle (it is too large for 2x in 1,024 by 640); a command in the dialog shows
+# in it at once; F5 and the replay's keys pressed in it drive the one replay.
+xdotool key F11
+room=$(timeout 10 xdotool search --sync --onlyvisible --name '^Figuras: vista$' | head -n 1) ||
+    fail "no window for the back of a room"
+room_picture() {
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$room")
+    eval "$(sed 's/^/room_/' <<<"$geometry")"
+    px=$((room_X + (room_WIDTH - 640) / 2)) py=$((room_Y + (room_HEIGHT - 480) / 2))
+}
+draw_expected 25-room parallelogram 120 30 500 400 300
+wait_for_picture 25-room 25-room room_picture
+# With no window manager the two windows overlap: each is raised to be used or looked at.
+xdotool windowraise "$window"
+field_x1
+type_into 130
+xdotool key Return
+expect_picture 26-dialog parallelogram 130 30 500 400 300
+xdotool windowraise "$room"
+draw_expected 26-room-live parallelogram 130 30 500 400 300
+wait_for_picture 26-room-live 26-room-live room_picture
+xdotool windowfocus --sync "$room"
+xdotool key F5 space End
+# Its marker's rings two device pixels wide in a window 640 high, six a ring: twice the reach.
+marker_reach=13
+expect_replayed_with '' room_picture '#0000FF' 27-room-replay 500 80 parallelogram 130 30 500 400 300
+marker_reach=6
+marker_shows 27-room-replay
+xdotool key Escape
+draw_expected 28-room-after-the-replay parallelogram 130 30 500 400 300
+wait_for_picture 28-room-after-the-replay 28-room-after-the-replay room_picture
 
 "$send_close" "$window" || fail "could not ask the window to close"
 for _ in $(seq 100); do kill -0 "$figuras_pid" 2>/dev/null || break; sleep 0.05; done

@@ -43,8 +43,8 @@ wait_for_picture() { # step name locate [cover]
 
 # For wait_for_picture during a replay: leaves out the readout's box, its frame included, which
 # must be there, and the marker around the step's pixel at ($marker_x, $marker_y) in the picture,
-# unless $marker_x is -.
-marker_x='' marker_y=''
+# unless $marker_x is -, as far as $marker_reach around it.
+marker_x='' marker_y='' marker_reach=6
 cover_readout_and_marker() {
     local box
     box=$(convert "$work/picture.png" -fill black +opaque '#FFFFE1' -format '%@' info:)
@@ -55,7 +55,8 @@ cover_readout_and_marker() {
     [ "$w" -gt 100 ] || return 1
     local mask=(-fill black -draw "rectangle $((bx - 1)),$((by - 1)) $((bx + w)),$((by + h))")
     if [ "$marker_x" != - ]; then
-        mask+=(-draw "rectangle $((marker_x - 6)),$((marker_y - 6)) $((marker_x + 6)),$((marker_y + 6))")
+        local r=$marker_reach
+        mask+=(-draw "rectangle $((marker_x - r)),$((marker_y - r)) $((marker_x + r)),$((marker_y + r))")
     fi
     convert "$work/picture.png" "${mask[@]}" "$work/covered.png"
     convert "$work/expected.png" "${mask[@]}" "$work/wanted.png"
