@@ -131,6 +131,38 @@ for _ in $(seq 100); do xdotool search --onlyvisible --name '^Figuras$' | grep -
 xdotool search --onlyvisible --name '^Figuras$' | grep -q "^$box$" && fail "the error box stays"
 expect_picture 04-after-the-error-box rectangle 50 30 500 400
 
+# The window for the back of a room: F11 opens it, resizable and able to go full screen, as the
+# dialog is not; F11 in it puts it full screen over the whole screen, Escape brings it back;
+# closing it leaves the dialog and its picture; opened again, closing the dialog closes both.
+room_window() {
+    timeout 10 xdotool search --sync --onlyvisible --name '^Figuras: vista$' | head -n 1
+}
+xdotool windowactivate --sync "$window" key F11
+room=$(room_window) || fail "F11 opened no window for the back of a room"
+actions=$(xprop -id "$room" _NET_WM_ALLOWED_ACTIONS)
+for allowed in RESIZE FULLSCREEN MAXIMIZE_HORZ; do
+    [[ "$actions" == *"_NET_WM_ACTION_$allowed"* ]] || fail "the room's window refuses $allowed"
+done
+xdotool windowactivate --sync "$room" key F11
+full=''
+for _ in $(seq 100); do
+    xprop -id "$room" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN &&
+        [ "$(xdotool getwindowgeometry "$room" | sed -n 's/.*Geometry: //p')" = 1280x800 ] &&
+        { full=yes; break; }
+    sleep 0.05
+done
+[ -n "$full" ] || fail "F11 did not put the room's window full screen"
+import -window root "$shots/wm-05-room-full-screen.png"
+xdotool key Escape
+expect_normal "the room's window full screen, then Escape" "$room"
+"$send_close" "$room" || fail "could not ask the room's window to close"
+for _ in $(seq 100); do xdotool search --onlyvisible --name '^Figuras: vista$' >/dev/null 2>&1 || break; sleep 0.05; done
+xdotool search --onlyvisible --name '^Figuras: vista$' >/dev/null 2>&1 && fail "the room's window stays"
+kill -0 "$figuras_pid" 2>/dev/null || fail "closing the room's window ended the program"
+expect_picture 06-after-the-room rectangle 50 30 500 400
+xdotool windowactivate --sync "$window" key F11
+room_window >/dev/null || fail "F11 did not open the room's window again"
+
 "$send_close" "$window" || fail "could not ask the window to close"
 status=0
 timeout 10 tail --pid="$figuras_pid" -f /dev/null || fail "the program did not end"
