@@ -331,9 +331,10 @@ void PictureView::PaintOn(QPainter& Painter) const {
                                         palette().window().color().rgb()));
     }
     if (const PictureReplay* Replay = Player_.Showing()) {
+        Marker().Paint(Painter);
+        // Over the marker's ring, which reaches into the cells next to the step's.
         IdealLines::PaintChoice(Painter, Now, Stroke(), Replay->Sides(), Replay->Position() - 1,
                                 Replay->Reading().DecisionShown);
-        Marker().Paint(Painter);
     }
     PaintLines(Painter);
 }
