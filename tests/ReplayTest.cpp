@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -400,6 +401,7 @@ void ReplayTest::a_click_leaves_the_held_end_data() {
     QTest::newRow("a click on the picture") << 0 << true;
     QTest::newRow("a click in a field") << 1 << true;
     QTest::newRow("a drag over the picture") << 2 << false;
+    QTest::newRow("a drag there and back") << 3 << false;
 }
 
 void ReplayTest::a_click_leaves_the_held_end() {
@@ -420,6 +422,16 @@ void ReplayTest::a_click_leaves_the_held_end() {
     case 2:
         Drag(View, QPoint(300, 200), QPoint(250, 150));
         break;
+    case 3: {
+        QTest::mousePress(View, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+        for (const QPoint At : {QPoint(280, 190), QPoint(300, 200)}) {
+            QMouseEvent Move(QEvent::MouseMove, QPointF(At), QPointF(View->mapToGlobal(At)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(View, &Move);
+        }
+        QTest::mouseRelease(View, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+        break;
+    }
     }
     QCOMPARE(View->Replay() == nullptr, ends);
     if (ends) {
@@ -521,6 +533,8 @@ void ReplayTest::guessing_asks_each_decision_and_keeps_the_score() {
     QCOMPARE(View->Replay()->Position(), 8);
     QVERIFY(!View->Replay()->Asking());
     QCOMPARE(ReadoutLine(View, -3), QString("certo · certas 1 de 1"));
+    // Nor is what the step now shown decides next, before it is asked.
+    QVERIFY(!View->findChild<QLabel*>("figuras-readout")->text().contains("p = "));
     AskedAt(8);
     Press(Qt::Key_2); // wrong: after -1 it stays
     QCOMPARE(ReadoutLine(View, -3),

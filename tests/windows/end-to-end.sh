@@ -2,8 +2,8 @@
 # Figuras for Windows, from the folder it was unpacked or installed in, under Wine on an X server
 # of its own with a window manager, used as a person would: the window and its start-up state,
 # Enter drawing the rectangle, a text that is not a number bringing the error box while the
-# program goes on with its picture, the wheel and Ctrl+0, F5's replay, F6's check, and closing
-# with exit code 0. The picture on the screen is compared, pixel for pixel, with what the figure routines draw.
+# program goes on with its picture, the wheel and Ctrl+0, F5's replay and its held end, F6's
+# check, the guessing replay, the window for the back of a room, and closing with exit code 0. The picture on the screen is compared, pixel for pixel, with what the figure routines draw.
 # The folder is run with nothing else on Wine's path: every DLL it needs must be in it.
 #   end-to-end.sh FOLDER RENDER-REFERENCE WINE-ENV SCREENSHOT-DIR NAME
 set -euo pipefail
@@ -141,6 +141,86 @@ press F6
 settle() { await_focus "$1" && sleep 0.3; }
 box_of_the_check "$name-11-check" settle
 expect_picture 12-after-the-check rectangle 50 30 500 400
+
+# The replay holds its end: with the keyboard in a field, F5 and End, then Space, which used to
+# type into the field; Escape, and Enter in it draws the same figure again, with no error box.
+field_x1
+press F5 End
+sleep 0.7
+press space Escape Return
+sleep 0.5
+[ "$(visible_windows | wc -l)" -eq 1 ] || fail "a key of the replay reached the field"
+expect_picture 13-held-end-then-enter rectangle 50 30 500 400
+
+# The parallelogram of the starting points, from the figure list; then guessing (Shift+F5): to
+# the first slanted side with PageDown (past the clear, the base and the top) and on with Space,
+# the replay waits at its first decision until 2 answers it.
+click 191 32
+sleep 0.5
+press Down Down Down Return
+sleep 0.3
+field_x1
+press Return
+expect_picture 14-parallelogram parallelogram 50 30 500 400 300
+picture_shot() { # file
+    import -window root "$work/screen.png"
+    picture_origin
+    convert "$work/screen.png" -crop "640x480+$px+$py" +repage "$1"
+}
+press shift+F5 Next Next Next space
+sleep 1
+picture_shot "$work/asked-1.png"
+sleep 0.8
+picture_shot "$work/asked-2.png"
+[ "$(compare -metric AE "$work/asked-1.png" "$work/asked-2.png" null: 2>&1 || true)" = 0 ] ||
+    fail "the guessing replay did not wait at its question"
+cp "$work/screen.png" "$shots/$name-15-guessing-asks.png"
+press 2
+sleep 0.5
+picture_shot "$work/answered.png"
+[ "$(compare -metric AE "$work/asked-2.png" "$work/answered.png" null: 2>&1 || true)" != 0 ] ||
+    fail "the answer did not show the next pixel"
+echo "ok: 15-guessing"
+press Escape
+expect_picture 16-guessing-ended parallelogram 50 30 500 400 300
+
+# F11: "Figuras: vista", the last figure whole at the real size in its middle; F11 in it puts it
+# full screen and Escape brings it back; closed, the dialog goes on with its picture.
+press F11
+room=$(timeout 20 xdotool search --sync --onlyvisible --name '^Figuras: vista$' | head -n 1) ||
+    fail "F11 opened no window for the back of a room"
+room_picture() {
+    local info
+    info=$(xwininfo -id "$room")
+    px=$(($(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info") +
+        ($(sed -n 's/.*Width: *//p' <<<"$info") - 640) / 2))
+    py=$(($(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info") +
+        ($(sed -n 's/.*Height: *//p' <<<"$info") - 480) / 2))
+}
+draw_expected 17-room parallelogram 50 30 500 400 300
+wait_for_picture 17-room "$name-17-room" room_picture
+await_focus "$room"
+xdotool key F11
+full=''
+for _ in $(seq 100); do
+    [ "$(xdotool getwindowgeometry "$room" | sed -n 's/.*Geometry: //p')" = 1280x800 ] &&
+        { full=yes; break; }
+    sleep 0.1
+done
+[ -n "$full" ] || fail "F11 did not put the room's window full screen"
+import -window root "$shots/$name-18-room-full-screen.png"
+xdotool key Escape
+for _ in $(seq 100); do
+    [ "$(xdotool getwindowgeometry "$room" | sed -n 's/.*Geometry: //p')" != 1280x800 ] && break
+    sleep 0.1
+done
+[ "$(xdotool getwindowgeometry "$room" | sed -n 's/.*Geometry: //p')" != 1280x800 ] ||
+    fail "Escape did not bring the room's window back from full screen"
+wmctrl -i -c "$room" || fail "could not ask the room's window to close"
+for _ in $(seq 100); do xdotool search --onlyvisible --name '^Figuras: vista$' >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Figuras: vista$' >/dev/null 2>&1 && fail "the room's window stays"
+kill -0 "$figuras_pid" 2>/dev/null || fail "closing the room's window ended the program"
+expect_picture 19-after-the-room parallelogram 50 30 500 400 300
 
 # Closed as a window manager closes it: the program ends, with exit code 0.
 wmctrl -i -c "$window" || fail "could not ask the window to close"
