@@ -117,8 +117,10 @@ void ProjectorTest::f11_and_the_menu_open_one_window_of_the_picture() {
     QVERIFY(Room->isActiveWindow() || QApplication::activeWindow() == Room);
     // F11 in the dialog again, and the menu's item, bring the same window to the front.
     Form->Handle()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), Form->Handle());
     Press(Form->EdX1->Handle(), Qt::Key_F11);
     QCOMPARE(View->Projector(), Room);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Room));
     QMenu* Menu = RightClickMenu(View, QPoint(320, 240));
     QVERIFY(Menu);
     QAction* Item = MenuItem(Menu, "Ver em grande");
