@@ -315,38 +315,37 @@ QString CheckStep(const StepSides& Sides, const SideCheck& Check, int Position) 
 }
 
 QString DescribeReplayStep(const StepSides& Sides, const SideCheck& Check,
-                           const ReplayReading& Reading) {
+                           const ReplayReading& Now) {
     const ChangeRecord& Record = Sides.Record();
-    const int Position = Reading.Position;
+    const int Position = Now.Position;
     QStringList Lines{DescribeStep(Record, Position, Record.PictureSize())};
     for (const QString& Said :
-         {ExplainStep(Sides, Position, Reading.DecisionShown), CheckStep(Sides, Check, Position)}) {
+         {ExplainStep(Sides, Position, Now.DecisionShown), CheckStep(Sides, Check, Position)}) {
         if (!Said.isEmpty()) {
             Lines << Said;
         }
     }
-    if (Reading.Guessing) {
+    if (Now.Guessing) {
         QStringList Answers;
-        if (!Reading.Verdict.isEmpty()) {
-            Answers << Reading.Verdict;
+        if (!Now.Verdict.isEmpty()) {
+            Answers << Now.Verdict;
         }
-        if (Reading.Answered > 0) {
-            Answers << QStringLiteral("certas %1 de %2").arg(Reading.Right).arg(Reading.Answered);
+        if (Now.Answered > 0) {
+            Answers << QStringLiteral("certas %1 de %2").arg(Now.Right).arg(Now.Answered);
         }
-        if (!Answers.isEmpty() && !Reading.AtEnd) {
+        if (!Answers.isEmpty() && !Now.AtEnd) {
             Lines << Answers.join(QStringLiteral(" · "));
         }
     }
-    if (Reading.AtEnd) {
-        if (Reading.Guessing) {
-            Lines << GuessSummary(Reading.Right, Reading.Answered, Reading.Unanswered,
-                                  Reading.AnyDecision);
+    if (Now.AtEnd) {
+        if (Now.Guessing) {
+            Lines << GuessSummary(Now.Right, Now.Answered, Now.Unanswered, Now.AnyDecision);
         }
         Lines << QStringLiteral("fim · Esc volta à imagem");
         return Lines.join(QLatin1Char('\n'));
     }
-    Lines << DescribeReplay(Reading.Paused, Reading.StepsPerSecond);
-    Lines << (Reading.Asking ? GuessQuestion(Sides, Position) : ReplayKeys(Check.FaultsAnyStep()));
+    Lines << DescribeReplay(Now.Paused, Now.StepsPerSecond);
+    Lines << (Now.Asking ? GuessQuestion(Sides, Position) : ReplayKeys(Check.FaultsAnyStep()));
     return Lines.join(QLatin1Char('\n'));
 }
 

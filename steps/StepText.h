@@ -70,7 +70,7 @@ struct ReplayReading {
 // how the replay goes and its keys, a line each; held at the end, "fim · Esc volta à imagem"
 // instead. Guessing, the answers so far, and at a question the question instead of the keys.
 QString DescribeReplayStep(const StepSides& Sides, const SideCheck& Check,
-                           const ReplayReading& Reading);
+                           const ReplayReading& Now);
 
 // The question before pixel step Index, in its side's words: "Adivinha: 1 fica na linha · 2 sobe
 // uma linha".

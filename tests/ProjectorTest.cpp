@@ -81,16 +81,7 @@ void ProjectorTest::cleanup() {
 }
 
 void ProjectorTest::Draw(int Figure, const FieldTexts& Fields) {
-    if (Form->Figura->GetItemIndex() != Figure) {
-        PickItem(Form->Figura, Figure);
-    }
-    const auto Controls = FieldControls(*Form);
-    for (std::size_t I = 0; I < Controls.size(); ++I) {
-        if (Controls[I]->GetText() != Fields[I]) {
-            TypeInto(Controls[I], Fields[I]);
-        }
-    }
-    ClickButton(Form->Desenha);
+    DrawFigure(*Form, Figure, Fields);
 }
 
 void ProjectorTest::Press(QWidget* Where, Qt::Key Key, Qt::KeyboardModifiers Modifiers) {

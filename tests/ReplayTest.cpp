@@ -187,18 +187,7 @@ void ReplayTest::cleanup() {
     Form.reset();
 }
 
-void ReplayTest::Draw(int Figure, const FieldTexts& Fields) {
-    if (Form->Figura->GetItemIndex() != Figure) {
-        PickItem(Form->Figura, Figure);
-    }
-    const auto Controls = FieldControls(*Form);
-    for (std::size_t I = 0; I < Controls.size(); ++I) {
-        if (Controls[I]->GetText() != Fields[I]) {
-            TypeInto(Controls[I], Fields[I]);
-        }
-    }
-    ClickButton(Form->Desenha);
-}
+void ReplayTest::Draw(int Figure, const FieldTexts& Fields) { DrawFigure(*Form, Figure, Fields); }
 
 void ReplayTest::Choose(const QString& Item) {
     QMenu* Menu = RightClickMenu(View, QPoint(320, 240));

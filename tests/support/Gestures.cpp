@@ -2,6 +2,7 @@
 
 #include "platform/ComboBox.h"
 #include "view/PictureView.h"
+#include "window/Form1.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -48,6 +49,19 @@ void TypeInto(TControl* Field, const String& Text) {
                                 QString::fromUcs4(&Character, 1), Qt::NoModifier);
         }
     }
+}
+
+void DrawFigure(TForm1& Form, int Figure, const FieldTexts& Fields) {
+    if (Form.Figura->GetItemIndex() != Figure) {
+        PickItem(Form.Figura, Figure);
+    }
+    const auto Controls = FieldControls(Form);
+    for (std::size_t I = 0; I < Controls.size(); ++I) {
+        if (Controls[I]->GetText() != Fields[I]) {
+            TypeInto(Controls[I], Fields[I]);
+        }
+    }
+    ClickButton(Form.Desenha);
 }
 
 void PressEnter(TControl* Control) { QTest::keyClick(Focused(Control), Qt::Key_Return); }

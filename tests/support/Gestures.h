@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/String.h"
+#include "support/CommandOracle.h"
 
 #include <QPoint>
 
@@ -28,6 +29,10 @@ void PressEnter(TControl* Control);
 
 // Opens the list and clicks the item.
 void PickItem(TComboBox* List, int Index);
+
+// Draws a figure as a person does: picks it, where it is not the one chosen, types the points
+// that differ into their fields, and clicks "Desenha".
+void DrawFigure(TForm1& Form, int Figure, const FieldTexts& Fields);
 
 // On the picture's view, at points of it (in its own coordinates): notches of the mouse wheel
 // (away from the person is positive), a drag with the left button through a few points on the
