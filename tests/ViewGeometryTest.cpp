@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 
 ViewGeometry Geometry(QSize Picture, QSize View, double Ratio = 1.0, bool Stretched = true) {
@@ -45,6 +48,8 @@ private Q_SLOTS:
     void points_and_device_pixels();
     void following_brings_a_pixel_to_the_middle_data();
     void following_brings_a_pixel_to_the_middle();
+    void following_along_the_picture_s_edges_moves_seldom_data();
+    void following_along_the_picture_s_edges_moves_seldom();
 };
 
 void ViewGeometryTest::cells_are_whole_device_pixels_data() {
@@ -205,10 +210,13 @@ void ViewGeometryTest::following_brings_a_pixel_to_the_middle_data() {
     // and 60 device pixels, 10 and 7.5 cells.
     QTest::newRow("inside the margin") << QPoint(110, 108) << false << QPoint(800, 800);
     QTest::newRow("the last cell inside it") << QPoint(169, 151) << false << QPoint(800, 800);
+    // Along the axis whose margin it is in, and only that one.
     QTest::newRow("in the right margin")
-        << QPoint(170, 130) << true << QPoint(170 * 8 + 3 - 320, 130 * 8 + 3 - 240);
+        << QPoint(170, 130) << true << QPoint(170 * 8 + 3 - 320, 800);
     QTest::newRow("in the top margin")
-        << QPoint(130, 107) << true << QPoint(130 * 8 + 3 - 320, 107 * 8 + 3 - 240);
+        << QPoint(130, 107) << true << QPoint(800, 107 * 8 + 3 - 240);
+    QTest::newRow("in both, by a corner of the view")
+        << QPoint(170, 107) << true << QPoint(170 * 8 + 3 - 320, 107 * 8 + 3 - 240);
     QTest::newRow("out of sight, by the picture's corner") << QPoint(2, 1) << true << QPoint(0, 0);
     QTest::newRow("at the far corner")
         << QPoint(639, 479) << true << QPoint(640 * 8 - 640, 480 * 8 - 480);
@@ -223,6 +231,65 @@ void ViewGeometryTest::following_brings_a_pixel_to_the_middle() {
     View.MoveBy(QPoint(-800, -800));
     QCOMPARE(View.Follow(QRect(pixel, QSize(1, 1))), moves);
     QCOMPARE(View.Origin(), origin);
+}
+
+void ViewGeometryTest::following_along_the_picture_s_edges_moves_seldom_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<QList<QPoint>>("ends");
+    // Runs of pixels a figure sets along the picture's edges, by their ends: each row, column and
+    // corner, the way a routine draws it.
+    const QList<QPair<const char*, QList<QPoint>>> Runs{
+        {"the bottom row", {{50, 479}, {500, 479}}},
+        {"the top row", {{500, 0}, {50, 0}}},
+        {"the left column", {{0, 30}, {0, 450}}},
+        {"the right column", {{639, 450}, {639, 30}}},
+        {"into the bottom-right corner and up", {{400, 479}, {639, 479}, {639, 250}}},
+        {"into the top-left corner and down", {{200, 0}, {0, 0}, {0, 250}}},
+        {"into the top-right corner and left", {{639, 300}, {639, 0}, {400, 0}}},
+        {"into the bottom-left corner and right", {{0, 250}, {0, 479}, {250, 479}}},
+    };
+    for (const double Ratio : {1.0, 1.5, 2.0}) {
+        for (const QSize View : {QSize(640, 480), QSize(1024, 640)}) {
+            for (const auto& [Name, Ends] : Runs) {
+                QTest::addRow("%s, at %g, in %d x %d", Name, Ratio, View.width(), View.height())
+                    << Ratio << View << Ends;
+            }
+        }
+    }
+}
+
+// At 8x, a step at a time along the run, as a replay follows it: each step in sight, and the
+// view moves only when the step nears the edge of the view it goes towards, so at most once for
+// every three eighths of the view the run covers (from the middle to the margin), and never along
+// an axis where the picture's edge stops it.
+void ViewGeometryTest::following_along_the_picture_s_edges_moves_seldom() {
+    QFETCH(double, ratio);
+    QFETCH(QSize, view);
+    QFETCH(QList<QPoint>, ends);
+    ViewGeometry Geometry;
+    Geometry.SetView(view * ratio, ratio, true);
+    Geometry.SetPicture(QSize(640, 480));
+    Geometry.ZoomBy(3, QPoint());
+    const int Cell = Geometry.CellSize();
+    int Moves = 0;
+    double Allowed = ends.size() - 1; // a jump to each run's start
+    for (int Part = 0; Part + 1 < ends.size(); ++Part) {
+        const QPoint From = ends[Part], To = ends[Part + 1];
+        const QPoint Step((To.x() > From.x()) - (To.x() < From.x()),
+                          (To.y() > From.y()) - (To.y() < From.y()));
+        const int Length = std::max(std::abs(To.x() - From.x()), std::abs(To.y() - From.y()));
+        const int Side = Step.x() != 0 ? Geometry.View().width() : Geometry.View().height();
+        Allowed += std::ceil(Length * Cell / (3.0 * Side / 8)) + 1;
+        for (int K = 0; K <= Length; ++K) {
+            const QPoint Pixel = From + Step * K;
+            Moves += Geometry.Follow(QRect(Pixel, QSize(1, 1)));
+            QVERIFY2(QRect(QPoint(), Geometry.View())
+                         .contains(Geometry.OnScreen(QRect(Pixel, QSize(1, 1)))),
+                     qPrintable(QString("(%1, %2) out of sight").arg(Pixel.x()).arg(Pixel.y())));
+        }
+    }
+    QVERIFY2(Moves <= Allowed, qPrintable(QString("%1 moves, %2 at most").arg(Moves).arg(Allowed)));
 }
 
 QTEST_MAIN(ViewGeometryTest)

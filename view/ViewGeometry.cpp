@@ -88,14 +88,19 @@ void ViewGeometry::MoveBy(QPoint Delta) {
 
 bool ViewGeometry::Follow(QRect Pixels) {
     const QRect Cells = OnScreen(Pixels);
-    const QRect Inside = QRect(QPoint(), View_)
-                             .adjusted(View_.width() / 8, View_.height() / 8, -(View_.width() / 8),
-                                       -(View_.height() / 8));
-    if (Inside.contains(Cells)) {
-        return false;
-    }
+    // Along each axis on its own: where the cells are within the margin of that axis's edges, or
+    // the view cannot go that way (the picture's edge stops it), it stays; so a step along the
+    // picture's edge never moves the view across it at every step.
+    const auto Axis = [](int Origin, int First, int Last, int Side) {
+        const int Margin = Side / 8;
+        if (First >= Margin && Last < Side - Margin) {
+            return Origin;
+        }
+        return Origin + (First + Last) / 2 - Side / 2;
+    };
     const QPoint Before = Origin_;
-    Origin_ += Cells.center() - Centre();
+    Origin_ = QPoint(Axis(Origin_.x(), Cells.left(), Cells.right(), View_.width()),
+                     Axis(Origin_.y(), Cells.top(), Cells.bottom(), View_.height()));
     Clamp();
     return Origin_ != Before;
 }

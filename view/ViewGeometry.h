@@ -45,8 +45,9 @@ public:
     void ShowWhole(QRect Pixels);
     // The picture moves with the pointer by Delta device pixels, as far as it goes.
     void MoveBy(QPoint Delta);
-    // Where the cells of Pixels are not inside the view with a margin of an eighth of it on
-    // each side, the view moves to have them in its middle, as far as it goes; true if it moved.
+    // Along each axis where the cells of Pixels are not inside the view with a margin of an
+    // eighth of it at that axis's edges, the view moves to have them in its middle along it, as
+    // far as it goes; true if it moved.
     bool Follow(QRect Pixels);
 
     // The picture pixel under a device pixel of the view; (-1, -1) outside the picture.
