@@ -1064,9 +1064,17 @@ void ReplayTest::the_readout_keeps_away_from_what_it_reads() {
         const int NearRow = top ? Whole.bottom() - Readout.bottom() : Readout.top();
         QVERIFY(NearRow >= 0 && NearRow <= 8);
     };
-    // At the real size a picture pixel covers a point of the window, whatever the screen's scale.
-    const QPoint Point = pixel;
-    QCOMPARE(View->PixelAt((QPointF(pixel) * Ratio).toPoint()), pixel);
+    // The point of the window over the pixel, where the view puts it: at a whole scale each
+    // pixel covers a point of it; at 1.5 one device pixel, the picture centred, and the window's
+    // whole points fall on two device pixels of three: on the pixel or next to it.
+    const int Cell = View->CellSize();
+    const QPoint Device = pixel * Cell - View->Origin() + QPoint(Cell / 2, Cell / 2);
+    const QPoint Point(static_cast<int>(std::floor(Device.x() / Ratio)),
+                       static_cast<int>(std::floor(Device.y() / Ratio)));
+    const QPoint Under = View->PixelAt(QPoint(static_cast<int>(std::floor(Point.x() * Ratio)),
+                                              static_cast<int>(std::floor(Point.y() * Ratio))));
+    QVERIFY2((Under - pixel).manhattanLength() <= (Ratio == std::floor(Ratio) ? 0 : 2),
+             qPrintable(QString("(%1, %2)").arg(Under.x()).arg(Under.y())));
     Hover(View, Point);
     const auto* Label = View->findChild<QLabel*>(QStringLiteral("figuras-readout"));
     QVERIFY(Label && Label->isVisible());
