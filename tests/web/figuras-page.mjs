@@ -17,6 +17,8 @@ const Controls = {
 // give or take the toolkit's frame: it is looked for around there.
 const PictureNear = { x: 338, y: 178 };
 const ReadoutColour = 0xffffe1, MarkerColour = 0xff00ff, LineColour = 0x00b000;
+// Around the picture in a view, and the toolkit's screen where no window is.
+const ViewBackground = 0xefefef, DesktopColour = 0x333333;
 
 export class FigurasPage {
     constructor(page, ratio, renderReference, shots) {
@@ -44,23 +46,72 @@ export class FigurasPage {
         return drawnPicture(this.renderReference, ...figures).magnified(this.ratio);
     }
 
+    // Where Expected is on Screen, its top-left within Reach page pixels of Near, or null.
+    find(screen, expected, near, reach) {
+        const r = this.ratio;
+        for (let dy = -reach; dy <= reach; dy++) {
+            for (let dx = -reach; dx <= reach; dx++) {
+                const x = near.x + dx, y = near.y + dy;
+                if (x >= 0 && y >= 0 && x * r + expected.width <= screen.width &&
+                    y * r + expected.height <= screen.height &&
+                    screen.differences(expected, x * r, y * r, undefined, 0) === 0) {
+                    return { x, y };
+                }
+            }
+        }
+        return null;
+    }
+
     // Finds the picture on the screen by what it must show, once, near where the window puts it.
     async locate(expected) {
-        const r = this.ratio;
         for (let attempt = 0; attempt < 50; attempt++) {
-            const screen = await this.screen();
-            for (let dy = -24; dy <= 24; dy++) {
-                for (let dx = -24; dx <= 24; dx++) {
-                    const x = PictureNear.x + dx, y = PictureNear.y + dy;
-                    if (screen.differences(expected, x * r, y * r, undefined, 0) === 0) {
-                        this.origin = { x, y };
-                        return;
-                    }
-                }
+            this.origin = this.find(await this.screen(), expected, PictureNear, 24);
+            if (this.origin) {
+                return;
             }
             await sleep(100);
         }
         throw new Error('the picture is nowhere near where the window shows it');
+    }
+
+    // The picture in the view for a room, which stands in the middle of the page give or take
+    // its window's frame: where it is, and the screen it was found on.
+    async locateView(name, expected) {
+        const { width, height } = this.page.viewport();
+        const near = { x: Math.round((width - expected.width / this.ratio) / 2),
+            y: Math.round((height - expected.height / this.ratio) / 2) };
+        let screen;
+        for (let attempt = 0; attempt < 50; attempt++) {
+            screen = await this.screen();
+            const at = this.find(screen, expected, near, 40);
+            if (at) {
+                this.save(screen, name);
+                return { at, screen };
+            }
+            await sleep(100);
+        }
+        this.save(screen, `${name}-FAILED`);
+        throw new Error(`${name}: the picture is nowhere in the middle of the page`);
+    }
+
+    // How many device pixels of the screen, outside the picture at At, are not the view's: none
+    // when the view fills the page.
+    besideTheView(screen, at) {
+        const r = this.ratio;
+        const inside = (x, y) => x >= at.x * r && x < (at.x + Width) * r && y >= at.y * r &&
+            y < (at.y + Height) * r;
+        let count = 0;
+        for (let y = 0; y < screen.height; y++) {
+            for (let x = 0; x < screen.width; x++) {
+                count += !inside(x, y) && screen.at(x, y) !== ViewBackground;
+            }
+        }
+        return count;
+    }
+
+    static desktopShows(screen) {
+        return screen.at(0, 0) === DesktopColour && screen.at(screen.width - 1, screen.height - 1) ===
+            DesktopColour;
     }
 
     // A point of the window's client area, or of the picture, in the page's pixels.
@@ -99,20 +150,21 @@ export class FigurasPage {
         await this.page.keyboard.type(text, { delay: 20 });
     }
 
-    // The picture's part of a screen, in device pixels.
-    pictureOf(screen) {
+    // The picture's part of a screen, in device pixels: the dialog's, or that at Origin.
+    pictureOf(screen, origin = this.origin) {
         const r = this.ratio;
-        return screen.crop(this.origin.x * r, this.origin.y * r, Width * r, Height * r);
+        return screen.crop(origin.x * r, origin.y * r, Width * r, Height * r);
     }
 
     // Waits until the picture on the screen is Expected, pixel for pixel, but for what Skip (from
-    // the shown picture) leaves out; the screen is kept under the step's name.
-    async expectPicture(name, expected, skipFrom = () => () => false) {
+    // the shown picture) leaves out; the screen is kept under the step's name. The dialog's
+    // picture, or the one at Origin.
+    async expectPicture(name, expected, skipFrom = () => () => false, origin = this.origin) {
         let differing = 'all';
         let screen;
         for (let attempt = 0; attempt < 50; attempt++) {
             screen = await this.screen();
-            const shown = this.pictureOf(screen);
+            const shown = this.pictureOf(screen, origin);
             const skip = skipFrom(shown);
             if (skip) {
                 differing = shown.differences(expected, 0, 0, skip);
@@ -143,6 +195,31 @@ export class FigurasPage {
                 (marker !== null && Math.abs(x - (marker[0] + 0.5) * ratio) <= reach + ratio &&
                     Math.abs(y - (marker[1] + 0.5) * ratio) <= reach + ratio);
         };
+    }
+
+    // During a replay in a view whose marker is sized by the view: all but the readout's box, if
+    // any of it is on the picture, and the marker, as large as it is shown, which must be there.
+    static readoutAndShownMarker(ratio) {
+        const within = (box, x, y) => box !== null && x >= box.left - ratio &&
+            x <= box.right + ratio && y >= box.top - ratio && y <= box.bottom + ratio;
+        return (shown) => {
+            const readout = shown.bounds(ReadoutColour), marker = shown.bounds(MarkerColour);
+            return marker && ((x, y) => within(readout, x, y) || within(marker, x, y));
+        };
+    }
+
+    // The picture once it has stayed the same for a second.
+    async steady() {
+        let before = this.pictureOf(await this.screen());
+        for (let attempt = 0; attempt < 20; attempt++) {
+            await sleep(1000);
+            const now = this.pictureOf(await this.screen());
+            if (now.differences(before, 0, 0, undefined, 0) === 0) {
+                return now;
+            }
+            before = now;
+        }
+        throw new Error('the picture never stays the same');
     }
 
     static count(shown, what) {

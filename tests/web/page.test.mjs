@@ -58,7 +58,8 @@ for (const ratio of [1, 2]) {
                 window.keysTaken = [];
                 window.addEventListener('keydown', (key) => {
                     if (key.defaultPrevented) {
-                        window.keysTaken.push((key.ctrlKey ? 'Control+' : '') + key.key);
+                        window.keysTaken.push((key.ctrlKey ? 'Control+' : '') +
+                            (key.shiftKey ? 'Shift+' : '') + key.key);
                     }
                 });
             });
@@ -200,10 +201,10 @@ for (const ratio of [1, 2]) {
             // "Copiar os passos": the last command's steps as a table, the clear first.
             const steps = (await copy(1, 'text/plain')).split('\n');
             assert.equal(steps[0],
-                'passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere');
+                'passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta');
             // The clear is of no side; the base's first pixel is on its ideal line.
-            assert.equal(steps[1], '1\tlimpa\t0\t479\t0\t0\tbranco\t\t\t');
-            assert.match(steps[2], /^2\tpixel\t120\t30\t120\t449\tazul\tbase\t[^\t]*\tsim$/);
+            assert.equal(steps[1], '1\tlimpa\t0\t479\t0\t0\tbranco\t\t\t\t\t\t');
+            assert.match(steps[2], /^2\tpixel\t120\t30\t120\t449\tazul\tbase\t[^\t]*\tsim(\t[^\t]*){3}$/);
         });
 
         it('checks the last command\'s sides in a box with F6, which the browser does not get', async () => {
@@ -220,7 +221,143 @@ for (const ratio of [1, 2]) {
                 'F6 went on to the browser');
         });
 
-        it('ends when its window is closed, and the page says so', async () => {
+        it('holds the replay\'s last step until Escape, keeping the keys from the fields', async () => {
+            const drawn = figuras.drawn(Parallelogram);
+            // The keys in X1, its 120 selected: a space typed there would take its place.
+            await figuras.click('x1');
+            await figuras.key('Control+a');
+            await page.mouse.move(...figuras.inPicture(320, 240));
+            await figuras.key('F5', 'End');
+            // Off the picture, the pointer has no readout of its own: one shown is the replay's.
+            await page.mouse.move(...figuras.client(146, 80));
+            // Past the while the last step is shown for.
+            await sleep(2000);
+            await figuras.key(' ');
+            await sleep(300);
+            await figuras.expectPicture('17-replay-holds-its-end', drawn,
+                FigurasPage.readoutAndMarker(ratio, [500, 80]));
+            await figuras.key('Escape');
+            await figuras.expectPicture('18-held-end-left', drawn);
+            // X1 still says 120: Enter draws the same figure, with no box for a blank field.
+            await figuras.key('Enter');
+            await sleep(300);
+            await figuras.expectPicture('19-x1-as-it-was', drawn);
+        });
+
+        it('asks each decision in the replay of Shift+F5, and goes on at the answer', async () => {
+            const drawn = figuras.drawn(Parallelogram);
+            const blue = 0x0000ff;
+            // The figure's pixels as far as the replay has come.
+            const partWay = (shown) => {
+                const aside = FigurasPage.readoutAndShownMarker(ratio)(shown);
+                return aside && ((x, y) => aside(x, y) || shown.at(x, y) === 0xffffff);
+            };
+            await figuras.click('x1');
+            await figuras.key('Control+a');
+            await page.mouse.move(...figuras.inPicture(320, 240));
+            await figuras.key('Shift+F5');
+            // It goes on by itself to the first decision, and waits there.
+            await figuras.steady();
+            const asking = await figuras.expectPicture('20-guess-asks', drawn, partWay);
+            const shownBlue = asking.count(blue), allBlue = drawn.count(blue);
+            assert.ok(shownBlue > 0 && shownBlue < allBlue,
+                `the replay waits with ${shownBlue} of the figure's ${allBlue} pixels shown`);
+            // The answer's key: the replay says whether it was right, on a line of its own, and
+            // goes on a step.
+            await figuras.key('1');
+            await sleep(300);
+            const answered = await figuras.expectPicture('21-guess-answered', drawn, partWay);
+            const before = asking.bounds(0xffffe1), after = answered.bounds(0xffffe1);
+            assert.ok(after.bottom - after.top >= before.bottom - before.top + 10 * ratio,
+                'no verdict under the question');
+            assert.notDeepEqual(answered.bounds(0xff00ff), asking.bounds(0xff00ff),
+                'the replay stayed on the question answered');
+            await page.mouse.move(...figuras.client(146, 80));
+            await figuras.key('Escape');
+            await figuras.expectPicture('22-guessing-ended', drawn);
+            // The digit was the replay's: X1 still says 120.
+            await figuras.key('Enter');
+            await sleep(300);
+            await figuras.expectPicture('23-x1-still-as-it-was', drawn);
+            assert.ok((await page.evaluate(() => window.keysTaken)).includes('Shift+F5'),
+                'Shift+F5 went on to the browser');
+        });
+
+        it('shows the picture in a window of its own with F11, full screen with the page', async () => {
+            const drawn = figuras.drawn(Parallelogram);
+            // Its readout stands where the view has room for it, on the picture or beside it.
+            const replayed = FigurasPage.readoutAndShownMarker(ratio);
+            const readoutShows = (screen) =>
+                FigurasPage.count(screen, 'readout') > 5000 * ratio * ratio;
+            // What the page asks the browser for; the browser still does it.
+            await page.evaluate(() => {
+                window.fullScreenAsked = [];
+                const page = document.documentElement;
+                const enter = page.requestFullscreen.bind(page);
+                page.requestFullscreen = (...options) => {
+                    window.fullScreenAsked.push('enter');
+                    return enter(...options);
+                };
+                const leave = document.exitFullscreen.bind(document);
+                document.exitFullscreen = () => {
+                    window.fullScreenAsked.push('leave');
+                    return leave();
+                };
+            });
+            const asked = () => page.evaluate(() => [window.fullScreenAsked,
+                document.fullscreenElement === document.documentElement]);
+            await page.mouse.move(...figuras.client(146, 80));
+            await figuras.key('F11');
+            // A second window, over the dialog, framed, with the page's desktop around it.
+            const framed = await figuras.locateView('24-projector', drawn);
+            assert.ok(FigurasPage.desktopShows(framed.screen), 'the window is not one of the page\'s');
+            assert.ok(figuras.besideTheView(framed.screen, framed.at) > 0, 'the window has no frame');
+            assert.ok((await page.evaluate(() => window.keysTaken)).includes('F11'),
+                'F11 went on to the browser');
+            assert.deepEqual(await asked(), [[], false], 'full screen before it was asked for');
+            // F11 in it: the page goes full screen, and the window fills it.
+            await figuras.key('F11');
+            const full = await figuras.locateView('25-projector-full-screen', drawn);
+            assert.equal(figuras.besideTheView(full.screen, full.at), 0,
+                'the window does not fill the page');
+            assert.deepEqual(await asked(), [['enter'], true]);
+            // A larger screen, as a projector's: the window follows the page's new size.
+            await page.setViewport({ width: 1600, height: 1000, deviceScaleFactor: ratio });
+            const larger = await figuras.locateView('26-projector-on-a-larger-screen', drawn);
+            assert.equal(figuras.besideTheView(larger.screen, larger.at), 0,
+                'the window does not fill the larger page');
+            // The replay's keys work in it; Escape leaves the full screen first, the replay on.
+            await figuras.key('F5', 'End');
+            await figuras.expectPicture('27-projector-replays', drawn, replayed, larger.at);
+            assert.ok(readoutShows(await figuras.screen()), 'no readout in the window');
+            await figuras.key('Escape');
+            await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: ratio });
+            assert.deepEqual(await asked(), [['enter', 'leave'], false]);
+            await figuras.expectPicture('28-projector-framed-again', drawn, replayed,
+                framed.at);
+            assert.ok(readoutShows(await figuras.screen()), 'Escape ended the replay too');
+            await figuras.key('Escape');
+            await figuras.expectPicture('29-projector-replay-ended', drawn, undefined, framed.at);
+            assert.ok(FigurasPage.desktopShows(await figuras.screen()),
+                'the window still fills the page');
+            // Full screen again, left the browser's own way (its Escape, which a page does not
+            // get): the window leaves it too.
+            await figuras.key('F11');
+            const again = await figuras.locateView('30-projector-full-screen-again', drawn);
+            assert.equal(figuras.besideTheView(again.screen, again.at), 0,
+                'the window does not fill the page again');
+            await page.evaluate(() => document.exitFullscreen());
+            await figuras.expectPicture('31-projector-left-by-the-browser', drawn, undefined,
+                framed.at);
+            assert.ok(FigurasPage.desktopShows(await figuras.screen()),
+                'the window fills the page the browser left full screen');
+            // The dialog in front again, by the edge of it the window leaves.
+            await page.mouse.click(...figuras.client(8, 200));
+            await sleep(300);
+            await figuras.expectPicture('32-dialog-in-front', drawn);
+        });
+
+        it('ends when its window is closed, with the window of its picture, and says so', async () => {
             await figuras.click('close');
             await page.waitForSelector('#estado', { visible: true, timeout: 5000 });
             assert.equal(await page.$eval('#mensagem', (line) => line.textContent),
