@@ -9,9 +9,11 @@ foreach(name CaptionGlyphsTest WindowsFrameTest)
         $<TARGET_FILE:${name}>)
 endforeach()
 # Headless, the toolkit has no fonts on Windows (it looks for them in a folder of its own), so what
-# measures text, and the soak test's memory (the headless font engine's caches grow), stand on the
-# Windows platform's run instead.
-foreach(name WindowTest SoakTest)
+# measures text (the window's controls, the readout sized for a room), and the soak test's memory
+# (the headless font engine's caches grow), stand on the Windows platform's run instead; the
+# room's window at other densities is the Linux runs'.
+set_tests_properties(ProjectorHiDpiTest ProjectorFractionalDpiTest PROPERTIES DISABLED TRUE)
+foreach(name WindowTest SoakTest ProjectorTest)
     set_tests_properties(${name} PROPERTIES DISABLED TRUE)
     add_test(NAME Windows${name} COMMAND ${figuras_on_display} ${CMAKE_CROSSCOMPILING_EMULATOR}
         $<TARGET_FILE:${name}>)
