@@ -310,7 +310,7 @@ for (const ratio of [1, 2]) {
             await figuras.key('F11');
             // A second window, over the dialog, framed, with the page's desktop around it.
             const framed = await figuras.locateView('24-projector', drawn);
-            assert.ok(FigurasPage.desktopShows(framed.screen), 'the window is not one of the page\'s');
+            assert.ok(FigurasPage.desktopShows(framed.screen), 'the window covers the whole page as it opens');
             assert.ok(figuras.besideTheView(framed.screen, framed.at) > 0, 'the window has no frame');
             assert.ok((await page.evaluate(() => window.keysTaken)).includes('F11'),
                 'F11 went on to the browser');
