@@ -132,6 +132,9 @@ private Q_SLOTS:
     void the_pace_fits_ten_seconds();
     void a_paused_replay_goes_on_from_its_step();
     void the_last_step_is_shown_before_the_replay_ends();
+    void keys_while_it_runs_go_on_from_the_step_shown_data();
+    void keys_while_it_runs_go_on_from_the_step_shown();
+    void at_the_slowest_pace_the_last_step_is_shown_its_while();
     void a_change_after_the_record_went_round_replays_and_copies();
     void a_notice_over_a_figure_gives_back_what_it_covered_data();
     void a_notice_over_a_figure_gives_back_what_it_covered();
@@ -922,6 +925,58 @@ void ReplayTest::the_last_step_is_shown_before_the_replay_ends() {
     QThread::msleep(5000); // past the whole replay, its timer unserved
     Seen = ShownUntilTheEnd();
     QCOMPARE(Seen.back(), 44);
+}
+
+void ReplayTest::keys_while_it_runs_go_on_from_the_step_shown_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("from");
+    QTest::newRow("+: faster, from the step shown") << Qt::Key_Plus << -1;
+    QTest::newRow("-: slower, from the step shown") << Qt::Key_Minus << -1;
+    QTest::newRow("Home: from the first step") << Qt::Key_Home << 1;
+    QTest::newRow("End: the last step, then the hold") << Qt::Key_End << 44;
+}
+
+// Pressed while the replay runs, never while it is paused: right after the key it shows the step
+// it was at (or the one the key goes to), still running, and from there on it goes a step at a
+// time, never back, to the last one and the hold.
+void ReplayTest::keys_while_it_runs_go_on_from_the_step_shown() {
+    QFETCH(Qt::Key, key);
+    QFETCH(int, from);
+    Draw(3, {"10", "10", "30", "14", "20"});
+    Press(Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->Position() >= 5, 3000);
+    QVERIFY(!View->Replay()->Paused());
+    const int Before = View->Replay()->Position();
+    Press(key);
+    QVERIFY(!View->Replay()->Paused());
+    const int After = View->Replay()->Position();
+    QVERIFY2(from < 0 ? After >= Before && After <= Before + 1 : After == from,
+             qPrintable(QString("%1 then %2").arg(Before).arg(After)));
+    const std::vector<int> Seen = ShownUntilTheEnd();
+    QVERIFY2(Seen.front() >= After && Seen.front() <= After + 1,
+             qPrintable(QString("%1 after the key, then %2").arg(After).arg(Seen.front())));
+    for (std::size_t I = 1; I < Seen.size(); ++I) {
+        QVERIFY2(Seen[I] == Seen[I - 1] + 1 || (key == Qt::Key_Plus && Seen[I] > Seen[I - 1]),
+                 qPrintable(QString("%1 then %2").arg(Seen[I - 1]).arg(Seen[I])));
+    }
+    QCOMPARE(Seen.back(), 44);
+}
+
+// At the slowest pace the last step is shown for its second before the replay holds its end.
+void ReplayTest::at_the_slowest_pace_the_last_step_is_shown_its_while() {
+    Draw(0, {"0", "0", "1", "1", "50"});
+    Press(Qt::Key_F5);
+    for (int Times = 0; Times < 4; ++Times) {
+        Press(Qt::Key_Minus);
+    }
+    QCOMPARE(View->Replay()->StepsPerSecond(), 1.0);
+    Press(Qt::Key_End);
+    QCOMPARE(View->Replay()->Position(), 10);
+    QVERIFY(!View->Replay()->Paused());
+    QTest::qWait(500);
+    QVERIFY(!View->Replay()->AtEnd());
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->AtEnd(), 3000);
+    QCOMPARE(View->Replay()->Position(), 10);
 }
 
 std::vector<int> ReplayTest::ShownUntilTheEnd() {
