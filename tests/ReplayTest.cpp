@@ -145,6 +145,9 @@ private Q_SLOTS:
     void the_view_keeps_the_step_in_sight_data();
     void the_view_keeps_the_step_in_sight();
     void a_drag_stops_the_following_until_the_next_replay();
+    void what_keeps_and_what_stops_the_following_data();
+    void what_keeps_and_what_stops_the_following();
+    void a_clear_leaves_the_view_where_it_is();
     void the_readout_says_how_the_replay_goes_and_its_keys();
     void the_pace_keys_go_along_the_paces();
     void each_step_says_its_side_and_what_the_rule_decided_data();
@@ -1386,6 +1389,90 @@ void ReplayTest::a_drag_stops_the_following_until_the_next_replay() {
         Press(Qt::Key_Right);
         QVERIFY(InSight());
     }
+}
+
+void ReplayTest::what_keeps_and_what_stops_the_following_data() {
+    QTest::addColumn<int>("gesture");
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("a click that does not move") << 0 << true;
+    QTest::newRow("a zoom after a drag") << 1 << false;
+    QTest::newRow("a zoom alone") << 2 << true;
+}
+
+// At 16x about the middle, far from every step of the large rectangle: after the gesture, three
+// hundred steps on, the view keeps each in sight, or stays where the person put it.
+void ReplayTest::what_keeps_and_what_stops_the_following() {
+    QFETCH(int, gesture);
+    QFETCH(bool, follows);
+    Draw(0, {"50", "30", "500", "400", "300"});
+    Wheel(View, QPoint(320, 240), 4);
+    const auto InSight = [this] {
+        const QRect Area = View->Replay()->StepArea();
+        const int Cell = View->CellSize();
+        return QRect(QPoint(), View->size() * View->devicePixelRatioF())
+            .contains(QRect(Area.center() * Cell - View->Origin(), QSize(Cell, Cell)));
+    };
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Right);
+    QVERIFY(InSight());
+    const qreal Ratio = View->devicePixelRatioF();
+    const auto Under = [&](QPoint At) { return View->PixelAt((QPointF(At) * Ratio).toPoint()); };
+    switch (gesture) {
+    case 0: {
+        // As a hand clicks: the pointer reported where it already is, between press and release.
+        QTest::mousePress(View, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+        QMouseEvent Still(QEvent::MouseMove, QPointF(300, 200),
+                          QPointF(View->mapToGlobal(QPoint(300, 200))), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(View, &Still);
+        QTest::mouseRelease(View, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+        break;
+    }
+    case 1: {
+        // The view taken along the bottom row away from the step, then a notch out about the
+        // pointer: the column under it stays (the row may not: the picture's bottom edge stops
+        // the view), and the view does not go back to the step.
+        Drag(View, QPoint(600, 240), QPoint(40, 240));
+        Drag(View, QPoint(600, 240), QPoint(40, 240));
+        const int Column = Under(QPoint(320, 240)).x();
+        Wheel(View, QPoint(320, 240), -1);
+        QCOMPARE(Under(QPoint(320, 240)).x(), Column);
+        break;
+    }
+    case 2:
+        Wheel(View, QPoint(100, 100), -1);
+        break;
+    }
+    QVERIFY(View->Replay());
+    const QPoint Left = View->Origin();
+    bool AllInSight = true;
+    for (int Step = 0; Step < 300; ++Step) {
+        Press(Qt::Key_Right);
+        AllInSight = AllInSight && InSight();
+    }
+    QCOMPARE(AllInSight, follows);
+    if (!follows) {
+        QCOMPARE(View->Origin(), Left);
+    }
+}
+
+// A step that changes the whole picture, the clear under "Apaga Imagem", is nowhere to go to: the
+// view stays where it is, and follows the figure's first pixel after it.
+void ReplayTest::a_clear_leaves_the_view_where_it_is() {
+    ClickOption(Form->RadioButton2);
+    Draw(0, {"50", "30", "500", "400", "300"});
+    Wheel(View, QPoint(20, 20), 4); // 16x, the view at the picture's top-left corner
+    const QPoint Before = View->Origin();
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Right);
+    QCOMPARE(View->Replay()->StepArea(), QRect(0, 0, 640, 480));
+    QCOMPARE(View->Origin(), Before);
+    Press(Qt::Key_Right);
+    const int Cell = View->CellSize();
+    QVERIFY(QRect(QPoint(), View->size() * View->devicePixelRatioF())
+                .contains(QRect(QPoint(50, 449) * Cell - View->Origin(), QSize(Cell, Cell))));
 }
 
 void ReplayTest::the_readout_says_how_the_replay_goes_and_its_keys() {

@@ -128,11 +128,25 @@ marker_shows() { # step
         -opaque '#FF00FF' -format '%[fx:mean*w*h]' info:)
     [ "${magenta%.*}" -gt 20 ] || fail "$1: the step's pixel is not marked ($magenta pixels)"
 }
-xdotool mousemove $(at $((228 + 320)) $((6 + 240)))
-sleep 0.2
-xdotool click 3
-sleep 0.5
-xdotool key Up Up Return
+# The picture's menu with a right click over its middle, once it shows (a slow machine takes a
+# while), an item chosen with the keys from the menu's end.
+menu_item_from_the_end() { # count
+    local before shown=''
+    before=$(xdotool search --onlyvisible --pid "$figuras_pid" 2>/dev/null | wc -l)
+    xdotool mousemove $(at $((228 + 320)) $((6 + 240)))
+    sleep 0.2
+    xdotool click 3
+    for _ in $(seq 100); do
+        [ "$(xdotool search --onlyvisible --pid "$figuras_pid" 2>/dev/null | wc -l)" -gt "$before" ] &&
+            { shown=yes; break; }
+        sleep 0.05
+    done
+    [ -n "$shown" ] || fail "the picture's menu did not show"
+    sleep 0.2
+    for _ in $(seq "$1"); do xdotool key Up; sleep 0.05; done
+    xdotool key Return
+}
+menu_item_from_the_end 2
 xdotool key space Home
 expect_replayed 12-replay-the-clear - -
 xdotool key Right
@@ -174,11 +188,7 @@ check_box() { # step
 field_x1
 xdotool key F6
 check_box 18-check-with-f6
-xdotool mousemove $(at $((228 + 320)) $((6 + 240)))
-sleep 0.2
-xdotool click 3
-sleep 0.5
-xdotool key Up Up Up Up Up Up Up Return
+menu_item_from_the_end 7
 check_box 19-check-from-the-menu
 expect_picture 20-after-the-check parallelogram 120 30 500 400 300
 
