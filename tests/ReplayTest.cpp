@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "steps/ChangeRecord.h"
 #include "view/PictureView.h"
+#include "view/ProjectorWindow.h"
 #include "view/Replay.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -148,6 +150,8 @@ private Q_SLOTS:
     void what_keeps_and_what_stops_the_following_data();
     void what_keeps_and_what_stops_the_following();
     void a_clear_leaves_the_view_where_it_is();
+    void the_view_moves_seldom_along_the_picture_s_edges_data();
+    void the_view_moves_seldom_along_the_picture_s_edges();
     void the_readout_says_how_the_replay_goes_and_its_keys();
     void the_pace_keys_go_along_the_paces();
     void each_step_says_its_side_and_what_the_rule_decided_data();
@@ -1473,6 +1477,70 @@ void ReplayTest::a_clear_leaves_the_view_where_it_is() {
     const int Cell = View->CellSize();
     QVERIFY(QRect(QPoint(), View->size() * View->devicePixelRatioF())
                 .contains(QRect(QPoint(50, 449) * Cell - View->Origin(), QSize(Cell, Cell))));
+}
+
+void ReplayTest::the_view_moves_seldom_along_the_picture_s_edges_data() {
+    QTest::addColumn<bool>("room");
+    QTest::addColumn<FieldTexts>("fields");
+    for (const bool Room : {false, true}) {
+        const char* Where = Room ? "in the room's window" : "in the dialog";
+        QTest::addRow("its base on the bottom row, %s", Where)
+            << Room << FieldTexts{"50", "0", "500", "400", "300"};
+        QTest::addRow("its top on the top row, %s", Where)
+            << Room << FieldTexts{"50", "80", "500", "479", "300"};
+        QTest::addRow("its left side on the left column, %s", Where)
+            << Room << FieldTexts{"0", "30", "500", "400", "300"};
+        QTest::addRow("its right side on the right column, %s", Where)
+            << Room << FieldTexts{"50", "30", "639", "400", "300"};
+        QTest::addRow("in the four corners, %s", Where)
+            << Room << FieldTexts{"0", "0", "639", "479", "300"};
+    }
+}
+
+// At 8x, a rectangle with a side on the picture's edge replayed step by step: the view keeps each
+// step in sight, and moves only when a step nears the edge of the view it goes towards, so once
+// every few dozen steps of a side, not at every step along the edge that stops the view.
+void ReplayTest::the_view_moves_seldom_along_the_picture_s_edges() {
+    QFETCH(bool, room);
+    QFETCH(FieldTexts, fields);
+    Draw(0, fields);
+    PictureView* Shown = View;
+    if (room) {
+        Press(Qt::Key_F11);
+        QVERIFY(View->Projector());
+        QVERIFY(QTest::qWaitForWindowExposed(View->Projector()));
+        Shown = View->Projector()->View();
+        QTest::keyClick(Shown, Qt::Key_0, Qt::ControlModifier);
+    }
+    Wheel(Shown, QPoint(100, 100), 3);
+    QCOMPARE(Shown->Factor(), 8);
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    const int Steps = View->Replay()->Steps();
+    const int Cell = Shown->CellSize();
+    const QRect Screen(QPoint(), Shown->size() * Shown->devicePixelRatioF());
+    int Moves = 0;
+    QPoint Origin = Shown->Origin();
+    for (int Step = 1; Step <= Steps; ++Step) {
+        Press(Qt::Key_Right);
+        const QRect Area = View->Replay()->StepArea();
+        QVERIFY2(Screen.contains(QRect(Area.topLeft() * Cell - Shown->Origin(), QSize(Cell, Cell))),
+                 qPrintable(QString("step %1 is out of sight").arg(Step)));
+        Moves += Shown->Origin() != Origin;
+        Origin = Shown->Origin();
+    }
+    // Along a side, once each time the step has gone from the view's middle to its margin, three
+    // eighths of the view; and a jump to each side's start and to each corner's mark. Along the
+    // edge, before, the view moved at every step.
+    const int Width = std::stoi(fields[2]) - std::stoi(fields[0]) + 1;
+    const int Height = std::stoi(fields[3]) - std::stoi(fields[1]) + 1;
+    const auto Along = [&](int Cells, int Side) {
+        return static_cast<int>(std::ceil(Cells * Cell / (3.0 * Side / 8))) + 1;
+    };
+    const int Allowed = 2 * Along(Width, Screen.width()) + 2 * Along(Height, Screen.height()) + 6;
+    QVERIFY2(
+        Moves <= Allowed,
+        qPrintable(QString("%1 moves in %2 steps, %3 at most").arg(Moves).arg(Steps).arg(Allowed)));
 }
 
 void ReplayTest::the_readout_says_how_the_replay_goes_and_its_keys() {
