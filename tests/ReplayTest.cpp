@@ -120,6 +120,8 @@ private Q_SLOTS:
     void the_two_pixels_the_rule_chooses_between_are_outlined();
     void guessing_asks_each_decision_and_keeps_the_score();
     void guessing_by_clicking_a_candidate();
+    void guessing_at_a_value_of_0_data();
+    void guessing_at_a_value_of_0();
     void a_clear_replays_before_the_figure();
     void a_notice_replays_and_copies_as_one_text_step();
     void the_rectangle_s_steps_copy_as_its_ten_calls();
@@ -137,6 +139,10 @@ private Q_SLOTS:
     void keys_while_it_runs_go_on_from_the_step_shown_data();
     void keys_while_it_runs_go_on_from_the_step_shown();
     void at_the_slowest_pace_the_last_step_is_shown_its_while();
+    void at_the_slowest_pace_the_last_step_is_shown_its_while_when_late();
+    void at_the_slowest_pace_the_question_comes_after_its_step_s_while();
+    void the_answers_keys_are_the_guessing_replay_s_alone_data();
+    void the_answers_keys_are_the_guessing_replay_s_alone();
     void a_change_after_the_record_went_round_replays_and_copies();
     void a_notice_over_a_figure_gives_back_what_it_covered_data();
     void a_notice_over_a_figure_gives_back_what_it_covered();
@@ -159,6 +165,8 @@ private Q_SLOTS:
     void a_small_parallelogram_s_steps_copy_with_their_sides();
     void the_step_s_ideal_line_and_midpoint_are_drawn_over_it_data();
     void the_step_s_ideal_line_and_midpoint_are_drawn_over_it();
+    void on_a_steep_side_the_line_the_midpoint_and_the_two_pixels_data();
+    void on_a_steep_side_the_line_the_midpoint_and_the_two_pixels();
     void a_second_replay_before_the_screen_is_painted_shows_its_own_steps();
     void the_marker_rings_the_step_s_pixel_data();
     void the_marker_rings_the_step_s_pixel();
@@ -602,6 +610,66 @@ void ReplayTest::guessing_by_clicking_a_candidate() {
     QCOMPARE(ReadoutLine(View, -3), QString("certo · certas 1 de 1"));
 }
 
+void ReplayTest::guessing_at_a_value_of_0_data() {
+    QTest::addColumn<FieldTexts>("fields");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<Qt::Key>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("summary");
+    // Each slanted side's first value is 0: the next pixel keeps the minor coordinate. Dx 10 and
+    // Dy 5 by columns, ten decisions a side; Dx 3 and Dy 6 by rows, five a side.
+    const FieldTexts Shallow{"10", "10", "30", "15", "20"};
+    const FieldTexts Steep{"0", "0", "6", "6", "3"};
+    const QString Columns("Adivinha: 1 fica na linha · 2 sobe uma linha");
+    const QString Rows("Adivinha: 1 fica na coluna · 2 avança uma coluna");
+    QTest::newRow("by columns, it stays: right")
+        << Shallow << 23 << Qt::Key_1 << Columns << "certo · certas 1 de 1"
+        << "Acertou 1 de 1 decisão · 19 vistas sem resposta";
+    QTest::newRow("by columns, it climbs: wrong")
+        << Shallow << 23 << Qt::Key_2 << Columns
+        << "não: p = 0 ≤ 0: o seguinte fica na linha · certas 0 de 1"
+        << "Acertou 0 de 1 decisão · 19 vistas sem resposta";
+    QTest::newRow("by rows, it stays: right")
+        << Steep << 9 << Qt::Key_1 << Rows << "certo · certas 1 de 1"
+        << "Acertou 1 de 1 decisão · 9 vistas sem resposta";
+    QTest::newRow("by rows, it moves on: wrong")
+        << Steep << 9 << Qt::Key_2 << Rows
+        << "não: p = 0 ≤ 0: o seguinte fica na coluna · certas 0 de 1"
+        << "Acertou 0 de 1 decisão · 9 vistas sem resposta";
+}
+
+// The first question, answered; the verdict is said at the step the answer shows, and no
+// further; going on, End shows the last step, every decision on the way counted as seen
+// unanswered.
+void ReplayTest::guessing_at_a_value_of_0() {
+    QFETCH(FieldTexts, fields);
+    QFETCH(int, position);
+    QFETCH(Qt::Key, answer);
+    QFETCH(QString, question);
+    QFETCH(QString, verdict);
+    QFETCH(QString, summary);
+    Draw(3, fields);
+    QTest::keyClick(Form->Desenha->Handle(), Qt::Key_F5, Qt::ShiftModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->Asking(), 5000);
+    QCOMPARE(View->Replay()->Position(), position);
+    QCOMPARE(ReadoutLine(View, -1), question);
+    Press(answer);
+    QCOMPARE(View->Replay()->Position(), position + 1);
+    QCOMPARE(ReadoutLine(View, -3), verdict);
+    const QString Tally = verdict.section(QString(" · "), -1);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Right);
+    QVERIFY(View->Replay()->Paused());
+    QCOMPARE(View->Replay()->Position(), position + 2);
+    QCOMPARE(ReadoutLine(View, -3), Tally);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_End);
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->AtEnd(), 3000);
+    QCOMPARE(ReadoutLine(View, -2), summary);
+    QCOMPARE(ReadoutLine(View, -1), QString("fim · Esc volta à imagem"));
+}
+
 void ReplayTest::a_clear_replays_before_the_figure() {
     Draw(0, {"50", "30", "500", "400", "300"});
     const QImage Before = Form->Image1->Canvas->Bitmap().copy();
@@ -876,25 +944,56 @@ void ReplayTest::the_pace_fits_ten_seconds_data() {
     QTest::newRow("the most kept") << static_cast<int>(ChangeRecord::Capacity);
 }
 
+// The replay itself, on a clock the test turns a millisecond at a time as the replay's ticks
+// read it: step 0 first, then a step at a time, ten a second for a small change; the steps in
+// order, each shown, the last for its while, then the hold, within ten seconds of the start and
+// the one tick that notices it.
 void ReplayTest::the_pace_fits_ten_seconds() {
     QFETCH(int, steps);
-    // Step 0 first, then a step at a time, never faster than ten a second for a small change.
-    QCOMPARE(PictureReplay::StepsDue(0, steps), 0);
-    if (steps < 100) {
-        QCOMPARE(PictureReplay::StepsDue(99, steps), 0);
-        QCOMPARE(PictureReplay::StepsDue(100, steps), 1);
-        QCOMPARE(PictureReplay::StepsDue(100 * steps, steps), steps);
-    }
-    // The steps come in order, and the end, after the last step's while, within ten seconds.
+    TCanvas* Canvas = Form->Image1->Canvas;
+    CallEventHandler(
+        [Canvas, steps](TObject*) {
+            for (int I = 0; I < steps; ++I) {
+                Canvas->SetPixel(I % 640, I / 640, I % 2 == 0 ? clBlue : clRed);
+            }
+        },
+        nullptr);
+    QCOMPARE(Canvas->LastChange()->StepCount(), steps);
+    std::int64_t Now = 0;
+    PictureReplay Replay(*Canvas, false, [&Now] { return Now; });
+    // The moment each position was first shown, and when the hold came.
+    std::vector<std::int64_t> ShownAt(static_cast<std::size_t>(steps) + 1, -1);
+    ShownAt[0] = 0;
+    std::int64_t Held = -1;
     const std::int64_t Whole = std::min<std::int64_t>(10000, 100 * (std::int64_t{steps} + 1));
-    int Last = 0;
-    for (std::int64_t Milliseconds = 0; Milliseconds <= Whole; ++Milliseconds) {
-        const int Due = PictureReplay::StepsDue(Milliseconds, steps);
-        QVERIFY(Due >= Last);
-        Last = Due;
+    for (Now = 0; Now <= Whole + 100 && Held < 0; ++Now) {
+        const int Before = Replay.Position();
+        Replay.Advance();
+        QVERIFY2(Replay.Position() >= Before, "the replay went back");
+        if (Replay.Position() != Before) {
+            ShownAt[static_cast<std::size_t>(Replay.Position())] = Now;
+        }
+        if (Replay.AtEnd()) {
+            Held = Now;
+        }
     }
-    QVERIFY(PictureReplay::StepsDue(Whole - 1, steps) <= steps);
-    QCOMPARE(Last, steps + 1);
+    QVERIFY2(Held >= 0, "the replay never held its end");
+    QCOMPARE(Replay.Position(), steps);
+    if (steps < 100) {
+        // Ten a second: step K first shows at K tenths of a second, each in turn.
+        for (int K = 0; K <= steps; ++K) {
+            QCOMPARE(ShownAt[static_cast<std::size_t>(K)], std::int64_t{100} * K);
+        }
+        QCOMPARE(Held, std::int64_t{100} * (steps + 1));
+    }
+    // However many, no step skipped on this clock (it turns finer than the pace but for the most
+    // kept), and the hold once the whole has gone by.
+    if (steps <= 10000) {
+        QVERIFY(
+            std::none_of(ShownAt.begin(), ShownAt.end(), [](std::int64_t At) { return At < 0; }));
+    }
+    QVERIFY2(Held <= Whole + 1, qPrintable(QString("held at %1 ms").arg(Held)));
+    QVERIFY(Held > ShownAt[static_cast<std::size_t>(steps)]);
 }
 
 // Paused for longer than the whole replay would take, it goes on from the step it was at, step
@@ -984,6 +1083,90 @@ void ReplayTest::at_the_slowest_pace_the_last_step_is_shown_its_while() {
     QVERIFY(!View->Replay()->AtEnd());
     QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->AtEnd(), 3000);
     QCOMPARE(View->Replay()->Position(), 10);
+}
+
+// Late, as on a busy machine, its clock past the end before the last step is shown: that step is
+// still shown its second.
+void ReplayTest::at_the_slowest_pace_the_last_step_is_shown_its_while_when_late() {
+    Draw(0, {"0", "0", "1", "1", "50"});
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    for (int Times = 0; Times < 3; ++Times) {
+        Press(Qt::Key_Minus);
+    }
+    QCOMPARE(View->Replay()->StepsPerSecond(), 1.0);
+    for (int Step = 0; Step < 9; ++Step) {
+        Press(Qt::Key_Right);
+    }
+    QCOMPARE(View->Replay()->Position(), 9);
+    Press(Qt::Key_Space);
+    QThread::msleep(2500); // past the last step's second, its timer unserved
+    QTRY_COMPARE_WITH_TIMEOUT(View->Replay()->Position(), 10, 1000);
+    QTest::qWait(500);
+    QVERIFY(!View->Replay()->AtEnd());
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->AtEnd(), 3000);
+    QCOMPARE(View->Replay()->Position(), 10);
+}
+
+// Guessing, the step whose value decides is shown its while before it is asked: at the slowest
+// pace, a second. The small parallelogram's first question is at its 7th step.
+void ReplayTest::at_the_slowest_pace_the_question_comes_after_its_step_s_while() {
+    Draw(3, {"0", "0", "4", "3", "2"});
+    QTest::keyClick(Form->Desenha->Handle(), Qt::Key_F5, Qt::ShiftModifier);
+    Press(Qt::Key_Space);
+    for (int Times = 0; Times < 3; ++Times) {
+        Press(Qt::Key_Minus);
+    }
+    QCOMPARE(View->Replay()->StepsPerSecond(), 1.0);
+    while (View->Replay()->Position() < 6) {
+        Press(Qt::Key_Right);
+    }
+    QCOMPARE(View->Replay()->Position(), 6);
+    Press(Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(View->Replay()->Position(), 7, 3000);
+    QVERIFY(!View->Replay()->Asking());
+    QCOMPARE(ReadoutLine(View, -1),
+             QString("Espaço: pausa · ← →: um passo · + −: ritmo · Esc: termina"));
+    QTest::qWait(500);
+    QVERIFY(!View->Replay()->Asking());
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->Asking(), 3000);
+    QCOMPARE(View->Replay()->Position(), 7);
+    QCOMPARE(ReadoutLine(View, -1), QString("Adivinha: 1 fica na coluna · 2 avança uma coluna"));
+}
+
+void ReplayTest::the_answers_keys_are_the_guessing_replay_s_alone_data() {
+    QTest::addColumn<bool>("guessing");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1, replayed: the field's") << false << Qt::Key_1 << "151";
+    QTest::newRow("2, replayed: the field's") << false << Qt::Key_2 << "152";
+    QTest::newRow("1, guessing: the replay's") << true << Qt::Key_1 << "15";
+    QTest::newRow("2, guessing: the replay's") << true << Qt::Key_2 << "15";
+}
+
+// Typed in the last field with a replay paused on the picture: 1 and 2 answer only a guessing
+// replay, there even where it asks nothing; else they are the field's. The replay stays where it
+// was.
+void ReplayTest::the_answers_keys_are_the_guessing_replay_s_alone() {
+    QFETCH(bool, guessing);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, text);
+    Draw(3, {"0", "0", "4", "3", "2"});
+    TypeInto(Form->EdX3, "15");
+    auto* Field = static_cast<QLineEdit*>(Form->EdX3->Handle());
+    Field->setFocus();
+    QTest::keyClick(Field, Qt::Key_F5, guessing ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(View->Replay() && View->Replay()->Guessing() == guessing);
+    QTest::keyClick(Field, Qt::Key_Space);
+    QTest::keyClick(Field, Qt::Key_Right);
+    QTest::keyClick(Field, Qt::Key_Right);
+    QVERIFY(View->Replay()->Paused());
+    const int Position = View->Replay()->Position();
+    QTest::keyClick(Field, key);
+    QCOMPARE(Form->EdX3->GetText(), String(text.toStdString()));
+    QVERIFY(View->Replay());
+    QCOMPARE(View->Replay()->Position(), Position);
+    QVERIFY(View->Replay()->Paused());
 }
 
 std::vector<int> ReplayTest::ShownUntilTheEnd() {
@@ -1645,6 +1828,41 @@ void ReplayTest::each_step_says_its_side_and_what_the_rule_decided_data() {
     QTest::newRow("by rows, where it stays")
         << 3 << Steep << 8
         << "lado esquerdo\nDx = 2, Dy = 3\np = 1 + 2·Dx − 2·Dy = −1 ≤ 0: o seguinte fica na coluna";
+    // A value of exactly 0 keeps the minor coordinate, and is worked on from as any other.
+    const FieldTexts ShallowZero{"10", "10", "30", "15", "20"}; // Dx 10, Dy 5: 0, 10, 0, 10...
+    const FieldTexts SteepZero{"0", "0", "6", "6", "3"};        // Dx 3, Dy 6: 0, 6, 0, 6...
+    QTest::newRow("by columns, p = 0 at the first pixel")
+        << 3 << ShallowZero << 23
+        << "lado esquerdo (já no passo 1)\nDx = 10, Dy = 5\n"
+           "p = 2·Dy − Dx = 2·5 − 10 = 0 ≤ 0: o seguinte fica na linha";
+    QTest::newRow("by columns, after p = 0") << 3 << ShallowZero << 24
+                                             << "lado esquerdo (já no passo 2)\nDx = 10, Dy = 5\n"
+                                                "p = 0 + 2·Dy = 10 > 0: o seguinte sobe uma linha";
+    QTest::newRow("by columns, p = 0 after it climbed")
+        << 3 << ShallowZero << 25
+        << "lado esquerdo\nDx = 10, Dy = 5\np = 10 + 2·Dy − 2·Dx = 0 ≤ 0: o seguinte fica na linha";
+    QTest::newRow("by columns, p = 0 at the last pixel, the top's")
+        << 3 << ShallowZero << 33
+        << "lado esquerdo (já no passo 12)\nDx = 10, Dy = 5\n"
+           "p = 10 + 2·Dy − 2·Dx = 0: último pixel do lado";
+    QTest::newRow("by rows, p = 0 at the first pixel")
+        << 3 << SteepZero << 9
+        << "lado esquerdo (já no passo 1)\nDx = 3, Dy = 6\n"
+           "p = 2·Dx − Dy = 2·3 − 6 = 0 ≤ 0: o seguinte fica na coluna";
+    QTest::newRow("by rows, after p = 0")
+        << 3 << SteepZero << 10
+        << "lado esquerdo\nDx = 3, Dy = 6\np = 0 + 2·Dx = 6 > 0: o seguinte avança uma coluna";
+    QTest::newRow("by rows, p = 0 after it moved on")
+        << 3 << SteepZero << 11
+        << "lado esquerdo\nDx = 3, Dy = 6\np = 6 + 2·Dx − 2·Dy = 0 ≤ 0: o seguinte fica na coluna";
+    // The row-driven side stops a row below the top, which owns the rule's next pixel: nothing is
+    // announced past the side's last pixel in the change.
+    QTest::newRow("by rows, the last pixel before the top's row")
+        << 3 << SteepZero << 14
+        << "lado esquerdo\nDx = 3, Dy = 6\np = 0 + 2·Dx = 6: último pixel do lado";
+    QTest::newRow("by rows, the right side's last pixel")
+        << 3 << SteepZero << 20
+        << "lado direito\nDx = 3, Dy = 6\np = 0 + 2·Dx = 6: último pixel do lado";
     QTest::newRow("a notice: nothing") << 1 << FieldTexts{"0", "0", "10", "10", "50"} << 1 << "";
 }
 
@@ -1748,6 +1966,100 @@ void ReplayTest::the_step_s_ideal_line_and_midpoint_are_drawn_over_it() {
     }
     const QPoint Off = At(QPointF(15, 467));
     QVERIFY((Top.pixel(Off) & 0xFFFFFF) != (PictureView::LineColour & 0xFFFFFF));
+}
+
+void ReplayTest::on_a_steep_side_the_line_the_midpoint_and_the_two_pixels_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QPoint>("keeps");
+    QTest::addColumn<QPoint>("moves");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<bool>("movesNext");
+    // The parallelogram (0, 0, 6, 6, 3): its left side, Dx 3 and Dy 6, runs a row at a time up
+    // from (0, 479), its values 0, 6, 0, 6, 0, 6, to (2, 474); the top owns (3, 473).
+    QTest::newRow("(0, 478), p = 6: on a column")
+        << 10 << QPoint(0, 477) << QPoint(1, 477) << true << true;
+    QTest::newRow("(1, 477), p = 0: it stays")
+        << 11 << QPoint(1, 476) << QPoint(2, 476) << true << false;
+    QTest::newRow("(2, 474), the side's last: nothing next")
+        << 14 << QPoint(2, 473) << QPoint(3, 473) << false << false;
+}
+
+// At 8x, the midpoint between the two pixels the rule chooses between on the next row, half a
+// column towards the side's far end from the one that keeps the column, and the two outlined;
+// past the side's last pixel, neither, though the line still runs on to the corner.
+void ReplayTest::on_a_steep_side_the_line_the_midpoint_and_the_two_pixels() {
+    QFETCH(int, step);
+    QFETCH(QPoint, keeps);
+    QFETCH(QPoint, moves);
+    QFETCH(bool, next);
+    QFETCH(bool, movesNext);
+    Draw(3, {"0", "0", "6", "6", "3"});
+    const qreal Ratio = View->devicePixelRatioF();
+    Wheel(View, (QPointF(2, 476) / Ratio).toPoint(), 3);
+    QCOMPARE(View->Factor(), 8);
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    for (int Step = 0; Step < step; ++Step) {
+        Press(Qt::Key_Right);
+    }
+    QCOMPARE(View->Replay()->Position(), step);
+    const QImage Screen = View->grab().toImage();
+    const int Cell = View->CellSize();
+    const auto At = [&](QPointF Pixel) {
+        return QPoint(static_cast<int>(std::floor((Pixel.x() + 0.5) * Cell - View->Origin().x())),
+                      static_cast<int>(std::floor((Pixel.y() + 0.5) * Cell - View->Origin().y())));
+    };
+    const auto Is = [&](QPoint Point, QRgb Colour) {
+        return Screen.rect().contains(Point) &&
+               (Screen.pixel(Point) & 0xFFFFFF) == (Colour & 0xFFFFFF);
+    };
+    const auto Lined = [&](QPoint Point, int Reach) {
+        int Count = 0;
+        for (int Y = Point.y() - Reach; Y <= Point.y() + Reach; ++Y) {
+            for (int X = Point.x() - Reach; X <= Point.x() + Reach; ++X) {
+                Count += Is(QPoint(X, Y), PictureView::LineColour);
+            }
+        }
+        return Count;
+    };
+    // The orange share of the cell's outermost device pixels, all round; and whether the rest of
+    // them are only where the line or the midpoint, drawn over the outline, cover it.
+    struct Outline {
+        double Share;
+        bool Whole;
+    };
+    const auto Edge = [&](QPoint Pixel) {
+        const QPoint Corner = QPoint(Pixel.x() * Cell, Pixel.y() * Cell) - View->Origin();
+        int Outlined = 0, All = 0;
+        bool Whole = true;
+        for (int I = 0; I < Cell; ++I) {
+            for (const QPoint Point : {Corner + QPoint(I, 0), Corner + QPoint(Cell - 1, I),
+                                       Corner + QPoint(I, Cell - 1), Corner + QPoint(0, I)}) {
+                ++All;
+                const bool Orange = Is(Point, PictureView::ChoiceColour);
+                Outlined += Orange;
+                Whole = Whole && (Orange || Is(Point, PictureView::LineColour));
+            }
+        }
+        return Outline{static_cast<double>(Outlined) / All, Whole};
+    };
+    // The side's segment, from the middle of (0, 479) to the middle of (3, 473).
+    for (const double T : {0.1, 0.3, 0.7, 0.9}) {
+        QVERIFY(Lined(At(QPointF(3 * T, 479 - 6 * T)), 1) > 0);
+    }
+    const QPointF Midpoint(keeps.x() + 0.5, keeps.y());
+    const int Marked = Lined(At(Midpoint), 3);
+    const Outline Chosen = Edge(movesNext ? moves : keeps);
+    const Outline Other = Edge(movesNext ? keeps : moves);
+    const QString Seen =
+        QString("midpoint %1, outlines %2 %3").arg(Marked).arg(Chosen.Share).arg(Other.Share);
+    if (!next) {
+        QVERIFY2(Marked < 10 && Chosen.Share == 0 && Other.Share == 0, qPrintable(Seen));
+        return;
+    }
+    QVERIFY2(Marked >= 25, qPrintable(Seen));
+    QVERIFY2(Chosen.Whole, qPrintable(Seen));
+    QVERIFY2(!Other.Whole && Other.Share > 0.3 && Other.Share < 0.7, qPrintable(Seen));
 }
 
 QTEST_MAIN(ReplayTest)

@@ -16,11 +16,11 @@ constexpr int ShortestTick = 16;
 
 } // namespace
 
-PictureReplay::PictureReplay(const TCanvas& Canvas, bool Guessing)
+PictureReplay::PictureReplay(const TCanvas& Canvas, bool Guessing, Clock Now)
     : Canvas_(Canvas), Record_(*Canvas.LastChange()), Serial_(Record_.Serial()),
       Steps_(Record_.StepCount()), Sides_(Record_), Check_(Sides_), Guessing_(Guessing),
       Fates_(static_cast<std::size_t>(Steps_), Fate::Unmet), Picture_(Canvas.Bitmap().copy()),
-      Position_(Steps_) {
+      Position_(Steps_), Now_(std::move(Now)) {
     for (int Index = 0; Index < Steps_; ++Index) {
         if (Sides_.Decided(Index)) {
             Decisions_.push_back(Index);
@@ -30,8 +30,11 @@ PictureReplay::PictureReplay(const TCanvas& Canvas, bool Guessing)
     PaceSteps_ = Starting.Steps;
     PaceMilliseconds_ = Starting.Milliseconds;
     GoTo(0);
-    Clock_.start();
-    Start_ = Clock_.elapsed();
+    if (!Now_) {
+        Steady_.start();
+        Now_ = [this] { return Steady_.elapsed(); };
+    }
+    Start_ = Now_();
 }
 
 QRect PictureReplay::StepArea() const {
@@ -46,12 +49,6 @@ PictureReplay::Pace PictureReplay::StartingPace(int Steps) {
     const std::int64_t Whiles = std::int64_t{Steps} + 1;
     return Whiles * SlowestStep <= LongestReplay ? Pace{1, SlowestStep}
                                                  : Pace{Whiles, LongestReplay};
-}
-
-int PictureReplay::StepsDue(std::int64_t Milliseconds, int Steps) {
-    const Pace Starting = StartingPace(Steps);
-    return static_cast<int>(std::clamp<std::int64_t>(
-        Milliseconds * Starting.Steps / Starting.Milliseconds, 0, std::int64_t{Steps} + 1));
 }
 
 std::int64_t PictureReplay::MillisecondsAt(int Position) const {
@@ -85,7 +82,7 @@ void PictureReplay::ChangePace(int Direction) {
     DueNow();
 }
 
-void PictureReplay::DueNow() { Start_ = Clock_.elapsed() - MillisecondsAt(Position_); }
+void PictureReplay::DueNow() { Start_ = Now_() - MillisecondsAt(Position_); }
 
 void PictureReplay::GoTo(int Position) {
     Position = std::clamp(Position, 0, Steps_);
@@ -235,7 +232,7 @@ void PictureReplay::Advance() {
     if (Paused_ || Asking_ || AtEnd_) {
         return;
     }
-    const std::int64_t Due = (Clock_.elapsed() - Start_) * PaceSteps_ / PaceMilliseconds_;
+    const std::int64_t Due = (Now_() - Start_) * PaceSteps_ / PaceMilliseconds_;
     if (Due > Steps_ && Position_ == Steps_) {
         // The last step has been shown its while: it holds there.
         AtEnd_ = true;

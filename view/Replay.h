@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class ChangeRecord;
@@ -25,8 +26,11 @@ class TCanvas;
 // change.
 class PictureReplay {
 public:
-    // A replay of the canvas's last change; the canvas must have one.
-    explicit PictureReplay(const TCanvas& Canvas, bool Guessing = false);
+    // The milliseconds since some moment, as the replay's clock reads them.
+    using Clock = std::function<std::int64_t()>;
+    // A replay of the canvas's last change; the canvas must have one. Its clock is the system's
+    // steady one, or Now where given.
+    explicit PictureReplay(const TCanvas& Canvas, bool Guessing = false, Clock Now = {});
 
     // The picture after the steps up to Position.
     const QImage& Picture() const { return Picture_; }
@@ -82,11 +86,6 @@ public:
     // the replay goes on from the step it is at.
     void ChangePace(int Direction);
 
-    // The pace a replay of a change of Steps steps starts at: how many steps are due Milliseconds
-    // after it began from step 0; more than Steps once the last step has been shown for a step's
-    // while.
-    static int StepsDue(std::int64_t Milliseconds, int Steps);
-
 private:
     // What became of a decision the first time the replay met it.
     enum class Fate : unsigned char { Unmet, Right, Wrong, Unanswered };
@@ -123,7 +122,8 @@ private:
     int Position_;
     std::uint64_t Changes_ = 0;
     bool Paused_ = false;
-    QElapsedTimer Clock_;
+    QElapsedTimer Steady_;
+    Clock Now_;
     // The clock's reading when the replay would have begun from step 0 at its pace.
     std::int64_t Start_ = 0;
     // The pace: PaceSteps steps every PaceMilliseconds.
