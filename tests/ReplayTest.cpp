@@ -1863,6 +1863,15 @@ void ReplayTest::each_step_says_its_side_and_what_the_rule_decided_data() {
     QTest::newRow("by rows, the right side's last pixel")
         << 3 << SteepZero << 20
         << "lado direito\nDx = 3, Dy = 6\np = 0 + 2·Dx = 6: último pixel do lado";
+    // A value of exactly 0 keeps the row (the column): the midpoint is on the ideal line.
+    QTest::newRow("p = 0 on a side stepping by columns")
+        << 3 << FieldTexts{"0", "0", "10", "2", "4"} << 15
+        << "lado esquerdo (já no passo 1)\nDx = 4, Dy = 2\n"
+           "p = 2·Dy − Dx = 2·2 − 4 = 0 ≤ 0: o seguinte fica na linha";
+    QTest::newRow("p = 0 on a side stepping by rows")
+        << 3 << FieldTexts{"0", "0", "10", "4", "2"} << 19
+        << "lado esquerdo (já no passo 1)\nDx = 2, Dy = 4\n"
+           "p = 2·Dx − Dy = 2·2 − 4 = 0 ≤ 0: o seguinte fica na coluna";
     QTest::newRow("a notice: nothing") << 1 << FieldTexts{"0", "0", "10", "10", "50"} << 1 << "";
 }
 
@@ -1974,33 +1983,53 @@ void ReplayTest::on_a_steep_side_the_line_the_midpoint_and_the_two_pixels_data()
     QTest::addColumn<QPoint>("moves");
     QTest::addColumn<bool>("next");
     QTest::addColumn<bool>("movesNext");
+    QTest::addColumn<bool>("guessing");
     // The parallelogram (0, 0, 6, 6, 3): its left side, Dx 3 and Dy 6, runs a row at a time up
     // from (0, 479), its values 0, 6, 0, 6, 0, 6, to (2, 474); the top owns (3, 473).
     QTest::newRow("(0, 478), p = 6: on a column")
-        << 10 << QPoint(0, 477) << QPoint(1, 477) << true << true;
+        << 10 << QPoint(0, 477) << QPoint(1, 477) << true << true << false;
     QTest::newRow("(1, 477), p = 0: it stays")
-        << 11 << QPoint(1, 476) << QPoint(2, 476) << true << false;
+        << 11 << QPoint(1, 476) << QPoint(2, 476) << true << false << false;
     QTest::newRow("(2, 474), the side's last: nothing next")
-        << 14 << QPoint(2, 473) << QPoint(3, 473) << false << false;
+        << 14 << QPoint(2, 473) << QPoint(3, 473) << false << false << false;
+    // Asked, the rule's choice is not shown, whichever it is: both in dashes.
+    QTest::newRow("guessing, asked at (0, 479), p = 0")
+        << 9 << QPoint(0, 478) << QPoint(1, 478) << true << false << true;
+    QTest::newRow("guessing, asked at (0, 478), p = 6")
+        << 10 << QPoint(0, 477) << QPoint(1, 477) << true << true << true;
 }
 
 // At 8x, the midpoint between the two pixels the rule chooses between on the next row, half a
 // column towards the side's far end from the one that keeps the column, and the two outlined;
-// past the side's last pixel, neither, though the line still runs on to the corner.
+// past the side's last pixel, neither, though the line still runs on to the corner. Guessing, at
+// a question, the midpoint is shown, and the two alike.
 void ReplayTest::on_a_steep_side_the_line_the_midpoint_and_the_two_pixels() {
     QFETCH(int, step);
     QFETCH(QPoint, keeps);
     QFETCH(QPoint, moves);
     QFETCH(bool, next);
     QFETCH(bool, movesNext);
+    QFETCH(bool, guessing);
     Draw(3, {"0", "0", "6", "6", "3"});
     const qreal Ratio = View->devicePixelRatioF();
     Wheel(View, (QPointF(2, 476) / Ratio).toPoint(), 3);
     QCOMPARE(View->Factor(), 8);
-    Press(Qt::Key_F5);
-    Press(Qt::Key_Space);
-    for (int Step = 0; Step < step; ++Step) {
-        Press(Qt::Key_Right);
+    if (guessing) {
+        // Each question before the step answered, whatever the answer.
+        QTest::keyClick(Form->Desenha->Handle(), Qt::Key_F5, Qt::ShiftModifier);
+        for (;;) {
+            QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->Asking(), 5000);
+            if (View->Replay()->Position() == step) {
+                break;
+            }
+            Press(Qt::Key_1);
+        }
+    } else {
+        Press(Qt::Key_F5);
+        Press(Qt::Key_Space);
+        for (int Step = 0; Step < step; ++Step) {
+            Press(Qt::Key_Right);
+        }
     }
     QCOMPARE(View->Replay()->Position(), step);
     const QImage Screen = View->grab().toImage();
@@ -2058,6 +2087,12 @@ void ReplayTest::on_a_steep_side_the_line_the_midpoint_and_the_two_pixels() {
         return;
     }
     QVERIFY2(Marked >= 25, qPrintable(Seen));
+    if (guessing) {
+        for (const Outline& Each : {Chosen, Other}) {
+            QVERIFY2(!Each.Whole && Each.Share > 0.3 && Each.Share < 0.7, qPrintable(Seen));
+        }
+        return;
+    }
     QVERIFY2(Chosen.Whole, qPrintable(Seen));
     QVERIFY2(!Other.Whole && Other.Share > 0.3 && Other.Share < 0.7, qPrintable(Seen));
 }
