@@ -203,32 +203,48 @@ void ViewGeometryTest::points_and_device_pixels() {
 }
 
 void ViewGeometryTest::following_brings_a_pixel_to_the_middle_data() {
+    QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<bool>("moves");
     QTest::addColumn<QPoint>("origin");
     // 8x in a view of 640 x 480 whose top-left corner shows pixel (100, 100): the margin is 80
     // and 60 device pixels, 10 and 7.5 cells.
-    QTest::newRow("inside the margin") << QPoint(110, 108) << false << QPoint(800, 800);
-    QTest::newRow("the last cell inside it") << QPoint(169, 151) << false << QPoint(800, 800);
+    QTest::newRow("inside the margin")
+        << QPoint(800, 800) << QPoint(110, 108) << false << QPoint(800, 800);
+    QTest::newRow("the last cell inside it")
+        << QPoint(800, 800) << QPoint(169, 151) << false << QPoint(800, 800);
     // Along the axis whose margin it is in, and only that one.
     QTest::newRow("in the right margin")
-        << QPoint(170, 130) << true << QPoint(170 * 8 + 3 - 320, 800);
+        << QPoint(800, 800) << QPoint(170, 130) << true << QPoint(170 * 8 + 3 - 320, 800);
     QTest::newRow("in the top margin")
-        << QPoint(130, 107) << true << QPoint(800, 107 * 8 + 3 - 240);
+        << QPoint(800, 800) << QPoint(130, 107) << true << QPoint(800, 107 * 8 + 3 - 240);
     QTest::newRow("in both, by a corner of the view")
-        << QPoint(170, 107) << true << QPoint(170 * 8 + 3 - 320, 107 * 8 + 3 - 240);
-    QTest::newRow("out of sight, by the picture's corner") << QPoint(2, 1) << true << QPoint(0, 0);
+        << QPoint(800, 800) << QPoint(170, 107) << true
+        << QPoint(170 * 8 + 3 - 320, 107 * 8 + 3 - 240);
+    QTest::newRow("out of sight, by the picture's corner")
+        << QPoint(800, 800) << QPoint(2, 1) << true << QPoint(0, 0);
     QTest::newRow("at the far corner")
-        << QPoint(639, 479) << true << QPoint(640 * 8 - 640, 480 * 8 - 480);
+        << QPoint(800, 800) << QPoint(639, 479) << true << QPoint(640 * 8 - 640, 480 * 8 - 480);
+    // The right and bottom margins as wide as the left and top ones: the view moved by a few
+    // device pixels, a cell ends on a margin's first device pixel, or on the one before it.
+    QTest::newRow("a cell ending on the right margin")
+        << QPoint(807, 800) << QPoint(170, 130) << true << QPoint(807 + 556 - 320, 800);
+    QTest::newRow("a cell ending just before the right margin")
+        << QPoint(808, 800) << QPoint(170, 130) << false << QPoint(808, 800);
+    QTest::newRow("a cell ending on the bottom margin")
+        << QPoint(800, 803) << QPoint(130, 152) << true << QPoint(800, 803 + 416 - 240);
+    QTest::newRow("a cell ending just before the bottom margin")
+        << QPoint(800, 804) << QPoint(130, 152) << false << QPoint(800, 804);
 }
 
 void ViewGeometryTest::following_brings_a_pixel_to_the_middle() {
+    QFETCH(QPoint, from);
     QFETCH(QPoint, pixel);
     QFETCH(bool, moves);
     QFETCH(QPoint, origin);
     ViewGeometry View = Geometry(QSize(640, 480), QSize(640, 480));
     View.ZoomBy(3, QPoint());
-    View.MoveBy(QPoint(-800, -800));
+    View.MoveBy(-from);
     QCOMPARE(View.Follow(QRect(pixel, QSize(1, 1))), moves);
     QCOMPARE(View.Origin(), origin);
 }
