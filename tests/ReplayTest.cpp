@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QLine>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -143,6 +144,8 @@ private Q_SLOTS:
     void at_the_slowest_pace_the_question_comes_after_its_step_s_while();
     void the_answers_keys_are_the_guessing_replay_s_alone_data();
     void the_answers_keys_are_the_guessing_replay_s_alone();
+    void a_side_with_an_end_outside_the_picture_has_no_line_data();
+    void a_side_with_an_end_outside_the_picture_has_no_line();
     void a_change_after_the_record_went_round_replays_and_copies();
     void a_notice_over_a_figure_gives_back_what_it_covered_data();
     void a_notice_over_a_figure_gives_back_what_it_covered();
@@ -1167,6 +1170,47 @@ void ReplayTest::the_answers_keys_are_the_guessing_replay_s_alone() {
     QVERIFY(View->Replay());
     QCOMPARE(View->Replay()->Position(), Position);
     QVERIFY(View->Replay()->Paused());
+}
+
+void ReplayTest::a_side_with_an_end_outside_the_picture_has_no_line_data() {
+    QTest::addColumn<QLine>("ends");
+    QTest::addColumn<bool>("line");
+    QTest::newRow("within the picture") << QLine(10, 469, 13, 469) << true;
+    QTest::newRow("past its right edge") << QLine(10, 469, 700, 469) << false;
+    QTest::newRow("above its top") << QLine(10, 469, 13, -5) << false;
+}
+
+// A side declared with an end the picture has not: replayed at 16x, its steps show no ideal line,
+// as there is no segment of the picture to show.
+void ReplayTest::a_side_with_an_end_outside_the_picture_has_no_line() {
+    QFETCH(QLine, ends);
+    QFETCH(bool, line);
+    TCanvas* Canvas = Form->Image1->Canvas;
+    CallEventHandler(
+        [&](TObject*) {
+            Canvas->BeginSide({ends.x1(), ends.y1(), ends.x2(), ends.y2()}, "lado");
+            for (int X = 10; X < 14; ++X) {
+                Canvas->SetPixel(X, 469, clGreen);
+            }
+        },
+        nullptr);
+    const qreal Ratio = View->devicePixelRatioF();
+    Wheel(View, (QPointF(12, 469) / Ratio).toPoint(), 4);
+    QCOMPARE(View->Factor(), 16);
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    for (int Step = 1; Step <= 4; ++Step) {
+        Press(Qt::Key_Right);
+        QCOMPARE(View->Replay()->Position(), Step);
+        const QImage Screen = View->grab().toImage();
+        int Lined = 0;
+        for (int Y = 0; Y < Screen.height(); ++Y) {
+            for (int X = 0; X < Screen.width(); ++X) {
+                Lined += (Screen.pixel(X, Y) & 0xFFFFFF) == (PictureView::LineColour & 0xFFFFFF);
+            }
+        }
+        QVERIFY2(line ? Lined > 0 : Lined == 0, qPrintable(QString::number(Lined)));
+    }
 }
 
 std::vector<int> ReplayTest::ShownUntilTheEnd() {
