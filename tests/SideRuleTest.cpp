@@ -4,6 +4,7 @@
 // readout, the midpoint the rule looks at next and the two pixels it chooses between, the rule's
 // own pixels and the check.
 #include "support/RecordingCanvas.h"
+#include "support/TextbookLine.h"
 
 #include "platform/Application.h"
 #include "platform/Canvas.h"
@@ -25,56 +26,6 @@
 #include <vector>
 
 namespace {
-
-// The textbook midpoint line from one end to the other, in device columns and rows: worked in
-// the first octant along the longer extent (along the rows where both are equal), then turned
-// to the side's own direction.
-struct TextbookLine {
-    bool ByRows = false;
-    // The extents along the longer coordinate and the shorter.
-    int Long = 0;
-    int Short = 0;
-    std::vector<QPoint> Pixels;
-    std::vector<int> Decisions;
-    // After each pixel but the last, half-way between the two that can come next, and those
-    // two: the one across from the pixel and the one a step nearer the far end.
-    std::vector<QPointF> Midpoints;
-    std::vector<std::pair<QPoint, QPoint>> Candidates;
-};
-
-TextbookLine Textbook(QPoint From, QPoint To) {
-    const int Sx = To.x() < From.x() ? -1 : 1;
-    const int Sy = To.y() < From.y() ? -1 : 1;
-    int Dx = std::abs(To.x() - From.x());
-    int Dy = std::abs(To.y() - From.y());
-    TextbookLine Line;
-    Line.ByRows = Dy >= Dx;
-    if (Line.ByRows) {
-        std::swap(Dx, Dy);
-    }
-    Line.Long = Dx;
-    Line.Short = Dy;
-    const auto Place = [&](int Along, int Across) {
-        return Line.ByRows ? From + QPoint(Sx * Across, Sy * Along)
-                           : From + QPoint(Sx * Along, Sy * Across);
-    };
-    int P = 2 * Dy - Dx;
-    for (int X = 0, Y = 0; X <= Dx; ++X) {
-        Line.Pixels.push_back(Place(X, Y));
-        Line.Decisions.push_back(P);
-        if (X < Dx) {
-            Line.Midpoints.push_back(QPointF(Place(X + 1, Y) + Place(X + 1, Y + 1)) / 2);
-            Line.Candidates.emplace_back(Place(X + 1, Y), Place(X + 1, Y + 1));
-        }
-        if (P > 0) {
-            ++Y;
-            P += 2 * Dy - 2 * Dx;
-        } else {
-            P += 2 * Dy;
-        }
-    }
-    return Line;
-}
 
 // What the value P decides for the next pixel, in the words of the readout.
 QString Decides(const TextbookLine& Line, QPoint From, QPoint To, int P) {
@@ -102,27 +53,6 @@ QString Shown(const std::optional<std::pair<QPoint, QPoint>>& Two, bool Moves) {
                      .arg(Two->second.y())
                      .arg(Moves ? 2 : 1)
                : QStringLiteral("sem escolha");
-}
-
-// A number as the working writes it, with a minus sign.
-QString Minus(int Value) {
-    return Value < 0 ? QStringLiteral("−") + QString::number(-Value) : QString::number(Value);
-}
-
-// How the textbook works out the value at pixel K, in the names of the side's own extents: the
-// short one is Dy where the line steps along the columns.
-QString Working(const TextbookLine& Line, std::size_t K) {
-    const QString Short = Line.ByRows ? QStringLiteral("Dx") : QStringLiteral("Dy");
-    const QString Long = Line.ByRows ? QStringLiteral("Dy") : QStringLiteral("Dx");
-    const int P = Line.Decisions[K];
-    if (K == 0) {
-        return QStringLiteral("2·%1 − %2 = 2·%3 − %4 = %5")
-            .arg(Short, Long, QString::number(Line.Short), QString::number(Line.Long), Minus(P));
-    }
-    const int Before = Line.Decisions[K - 1];
-    return Before > 0
-               ? QStringLiteral("%1 + 2·%2 − 2·%3 = %4").arg(Minus(Before), Short, Long, Minus(P))
-               : QStringLiteral("%1 + 2·%2 = %3").arg(Minus(Before), Short, Minus(P));
 }
 
 } // namespace
