@@ -123,8 +123,12 @@ private Q_SLOTS:
     void guessing_by_clicking_a_candidate();
     void guessing_at_a_value_of_0_data();
     void guessing_at_a_value_of_0();
+    void a_page_key_with_no_side_to_go_to_pauses_the_question();
+    void guessing_a_change_with_nothing_to_decide();
+    void a_side_drawn_past_its_end();
     void a_clear_replays_before_the_figure();
     void a_notice_replays_and_copies_as_one_text_step();
+    void the_view_follows_a_notice_to_its_middle();
     void the_rectangle_s_steps_copy_as_its_ten_calls();
     void a_change_that_changes_nothing_keeps_the_record();
     void any_command_ends_the_replay_first_data();
@@ -671,6 +675,79 @@ void ReplayTest::guessing_at_a_value_of_0() {
     QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->AtEnd(), 3000);
     QCOMPARE(ReadoutLine(View, -2), summary);
     QCOMPARE(ReadoutLine(View, -1), QString("fim · Esc volta à imagem"));
+    // The summary says it all: no verdict nor running tally is left above it.
+    const QString Readout = View->findChild<QLabel*>("figuras-readout")->text();
+    for (const QString& Line : Readout.split(QLatin1Char('\n'))) {
+        QVERIFY2(!Line.startsWith("certo") && !Line.startsWith("não:") && !Line.contains("certas"),
+                 qPrintable(Readout));
+    }
+}
+
+// At the right side's first question of the small parallelogram (steps 8, 9 on the left side,
+// 11, 12 on the right), PageDown has no side to go to: the replay pauses there, still asking; the
+// answer shows the next step and goes on from it.
+void ReplayTest::a_page_key_with_no_side_to_go_to_pauses_the_question() {
+    Draw(3, {"0", "0", "4", "3", "2"});
+    QTest::keyClick(Form->Desenha->Handle(), Qt::Key_F5, Qt::ShiftModifier);
+    for (const int Position : {7, 8}) {
+        QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->Asking(), 3000);
+        QCOMPARE(View->Replay()->Position(), Position);
+        Press(Qt::Key_1);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->Asking(), 3000);
+    QCOMPARE(View->Replay()->Position(), 10);
+    Press(Qt::Key_PageDown);
+    QCOMPARE(View->Replay()->Position(), 10);
+    QVERIFY(View->Replay()->Asking());
+    QCOMPARE(ReadoutLine(View, -2), QString("em pausa · 10 passos por segundo"));
+    QCOMPARE(ReadoutLine(View, -1), QString("Adivinha: 1 fica na coluna · 2 avança uma coluna"));
+    Press(Qt::Key_2);
+    QCOMPARE(View->Replay()->Position(), 11);
+    QVERIFY(!View->Replay()->Paused());
+    QCOMPARE(ReadoutLine(View, -2), QString("10 passos por segundo"));
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->Asking(), 3000);
+    QCOMPARE(View->Replay()->Position(), 11);
+}
+
+// A rectangle's sides are rows and columns: nothing is asked, and its end says so.
+void ReplayTest::guessing_a_change_with_nothing_to_decide() {
+    Draw(0, {"0", "0", "1", "1", "50"});
+    QTest::keyClick(Form->Desenha->Handle(), Qt::Key_F5, Qt::ShiftModifier);
+    QVERIFY(View->Replay() && View->Replay()->Guessing());
+    const std::vector<int> Seen = ShownUntilTheEnd();
+    QCOMPARE(Seen.back(), 10);
+    QCOMPARE(ReadoutLine(View, -2), QString("Nenhuma decisão a adivinhar"));
+    QCOMPARE(ReadoutLine(View, -1), QString("fim · Esc volta à imagem"));
+}
+
+// A routine that runs a pixel past its side's end, (10, 469) to (14, 467), Dx 4 and Dy 2, its
+// values 0, 4, 0, 4, 0: the side's last pixel announces no next one, and the pixel past it is no
+// decision to guess.
+void ReplayTest::a_side_drawn_past_its_end() {
+    TCanvas* Canvas = Form->Image1->Canvas;
+    CallEventHandler(
+        [Canvas](TObject*) {
+            Canvas->BeginSide({10, 469, 14, 467}, "lado");
+            for (const QPoint At : {QPoint(10, 469), QPoint(11, 469), QPoint(12, 468),
+                                    QPoint(13, 468), QPoint(14, 467), QPoint(15, 467)}) {
+                Canvas->SetPixel(At.x(), At.y(), clBlue);
+            }
+        },
+        nullptr);
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    for (int Step = 0; Step < 5; ++Step) {
+        Press(Qt::Key_Right);
+    }
+    const QStringList Lines =
+        View->findChild<QLabel*>(QStringLiteral("figuras-readout"))->text().split('\n');
+    QCOMPARE(Lines.mid(1, Lines.size() - 3).join('\n'),
+             QString("lado\nDx = 4, Dy = 2\np = 4 + 2·Dy − 2·Dx = 0: último pixel do lado"));
+    Press(Qt::Key_Escape);
+    QTest::keyClick(Form->Desenha->Handle(), Qt::Key_F5, Qt::ShiftModifier);
+    Press(Qt::Key_End);
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->AtEnd(), 3000);
+    QCOMPARE(ReadoutLine(View, -2), QString("Acertou 0 de 0 decisões · 4 vistas sem resposta"));
 }
 
 void ReplayTest::a_clear_replays_before_the_figure() {
@@ -729,6 +806,30 @@ void ReplayTest::a_notice_replays_and_copies_as_one_text_step() {
              QByteArray("passo\topera\xc3\xa7\xc3\xa3o\tX\tY\tcoluna\tlinha\tcor\tlado\tdecis\xc3"
                         "\xa3o\tconfere\tDx\tDy\tconta\n"
                         "1\ttexto\t230\t349\t230\t130\tpreto\t\t\t\t\t\t\n"));
+}
+
+// Magnified 16x at the picture's far corner, the view goes to the notice's step so that its middle
+// is in the middle of the view, not one of its corners.
+void ReplayTest::the_view_follows_a_notice_to_its_middle() {
+    SKIP_UNLESS_SHIPPED(1);
+    Draw(1, {"0", "0", "10", "10", "50"}); // the triangle: a notice
+    const qreal Ratio = View->devicePixelRatioF();
+    Wheel(View, (QPointF(639, 479) / Ratio).toPoint(), 4);
+    QCOMPARE(View->Factor(), 16);
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Right);
+    const QRect Area = View->Replay()->StepArea();
+    QVERIFY(Area.width() > 40 && Area.height() > 2);
+    const int Cell = View->CellSize();
+    const QSize Device = View->size() * Ratio;
+    const QPoint Middle = (View->Origin() + QPoint(Device.width() / 2, Device.height() / 2)) / Cell;
+    QVERIFY2((Middle - Area.center()).manhattanLength() <= 2,
+             qPrintable(QString("(%1, %2) in the middle of the view, the notice's (%3, %4)")
+                            .arg(Middle.x())
+                            .arg(Middle.y())
+                            .arg(Area.center().x())
+                            .arg(Area.center().y())));
 }
 
 void ReplayTest::the_rectangle_s_steps_copy_as_its_ten_calls() {
@@ -1794,6 +1895,12 @@ void ReplayTest::the_readout_says_how_the_replay_goes_and_its_keys() {
     Press(Qt::Key_F5);
     Press(Qt::Key_Plus);
     QCOMPARE(ReadoutLine(View, -2), QString("500 passos por segundo"));
+    // Said to the nearest whole step: 1,006 steps and the last one's while in ten seconds.
+    Press(Qt::Key_Escape);
+    Draw(0, {"0", "0", "250", "250", "50"});
+    Press(Qt::Key_F5);
+    QCOMPARE(View->Replay()->Steps(), 1006);
+    QCOMPARE(ReadoutLine(View, -2), QString("101 passos por segundo"));
 }
 
 // Faster and slower along 1, 2, 5, 10, 20, 50, 100, 200, 500 and 1000 steps a second, with the
