@@ -520,6 +520,29 @@ void ReplayTest::the_two_pixels_the_rule_chooses_between_are_outlined() {
     // Whole but where the ideal line crosses it.
     QVERIFY2(Chosen > 0.9, qPrintable(QString::number(Chosen)));
     QVERIFY2(Other > 0.3 && Other < 0.7, qPrintable(QString::number(Other)));
+    // Dashes, not dots: along the other's bottom edge, away from the line and the midpoint, each
+    // dash and each gap but the last, which the cell's end may cut, two device pixels or more.
+    {
+        const QPoint Corner = QPoint(12 * Cell, 469 * Cell) - View->Origin();
+        std::vector<int> Runs{1};
+        const auto Orange = [&](int I) {
+            return (Screen.pixel(Corner + QPoint(I, Cell - 1)) & 0xFFFFFF) ==
+                   (PictureView::ChoiceColour & 0xFFFFFF);
+        };
+        QVERIFY(Orange(0));
+        for (int I = 1; I < Cell; ++I) {
+            if (Orange(I) == Orange(I - 1)) {
+                ++Runs.back();
+            } else {
+                Runs.push_back(1);
+            }
+        }
+        Runs.pop_back();
+        QVERIFY(!Runs.empty());
+        for (const int Run : Runs) {
+            QVERIFY2(Run >= 2, qPrintable(QString::number(Run)));
+        }
+    }
     // Inside the chosen one, past its outline, the pixel as it is still shows: not set yet.
     const QPoint Middle = QPoint(12 * Cell + Cell / 4, 468 * Cell + Cell / 4) - View->Origin();
     QCOMPARE(Screen.pixel(Middle), qRgb(255, 255, 255));
