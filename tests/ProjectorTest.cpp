@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -102,6 +103,14 @@ void ProjectorTest::f11_and_the_menu_open_one_window_of_the_picture() {
     ProjectorWindow* Room = Open();
     QVERIFY(Room);
     QCOMPARE(Room->windowTitle(), QString("Figuras: vista"));
+    // Whole on the dialog's screen, however small that screen is.
+    const QRect Screen = Room->screen()->availableGeometry();
+    QVERIFY2(Screen.contains(Room->frameGeometry()),
+             qPrintable(QString("%1 x %2 on %3 x %4")
+                            .arg(Room->frameGeometry().width())
+                            .arg(Room->frameGeometry().height())
+                            .arg(Screen.width())
+                            .arg(Screen.height())));
     // Resizable, unlike the dialog.
     QVERIFY(Room->minimumSize() != Room->maximumSize());
     QVERIFY(Room->View()->ForTheRoom());
