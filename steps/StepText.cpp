@@ -327,11 +327,11 @@ QString DescribeReplayStep(const StepSides& Sides, const SideCheck& Check,
     }
     if (Now.Guessing) {
         QStringList Answers;
-        if (!Now.Verdict.isEmpty()) {
-            Answers << Now.Verdict;
+        if (Now.JustAnswered) {
+            Answers << GuessVerdict(Sides, Now.Position - 1, Now.AnswerRight);
         }
-        if (Now.Answered > 0) {
-            Answers << QStringLiteral("certas %1 de %2").arg(Now.Right).arg(Now.Answered);
+        if (Now.AnsweredCount > 0) {
+            Answers << QStringLiteral("certas %1 de %2").arg(Now.Right).arg(Now.AnsweredCount);
         }
         if (!Answers.isEmpty() && !Now.AtEnd) {
             Lines << Answers.join(QStringLiteral(" · "));
@@ -339,7 +339,7 @@ QString DescribeReplayStep(const StepSides& Sides, const SideCheck& Check,
     }
     if (Now.AtEnd) {
         if (Now.Guessing) {
-            Lines << GuessSummary(Now.Right, Now.Answered, Now.Unanswered, Now.AnyDecision);
+            Lines << GuessSummary(Now.Right, Now.AnsweredCount, Now.Unanswered, Now.AnyDecision);
         }
         Lines << QStringLiteral("fim · Esc volta à imagem");
         return Lines.join(QLatin1Char('\n'));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "steps/ChangeRecord.h"
+#include "steps/ReplayReading.h"
 #include "steps/SideCheck.h"
 #include "steps/StepSides.h"
 
@@ -43,28 +44,6 @@ QString DecisionSum(const StepSides& Sides, int Position);
 // a regra punha X 35, Y 31"; where the change declares sides and the step's pixel is on none,
 // that it is not checked. Empty otherwise.
 QString CheckStep(const StepSides& Sides, const SideCheck& Check, int Position);
-
-// Where a replay stands, for its readout.
-struct ReplayReading {
-    int Position = 0;
-    bool Paused = false;
-    double StepsPerSecond = 10;
-    // Its last step shown, held there until the person leaves it.
-    bool AtEnd = false;
-    // Whether the class is guessing each decision, and what of it the readout tells.
-    bool Guessing = false;
-    // Stopped before step Position + 1, the next pixel, whose decision it asks.
-    bool Asking = false;
-    // Whether the value of step Position, which decides the next pixel, may be read.
-    bool DecisionShown = true;
-    // What was said of the answer that brought the replay to this step, if any.
-    QString Verdict;
-    int Right = 0;
-    int Answered = 0;
-    int Unanswered = 0;
-    // Whether the change has any decision to guess.
-    bool AnyDecision = false;
-};
 
 // The readout of a replay: the step, why (see ExplainStep), what the check says of it, and then
 // how the replay goes and its keys, a line each; held at the end, "fim · Esc volta à imagem"

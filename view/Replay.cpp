@@ -206,16 +206,17 @@ ReplayReading PictureReplay::Reading() const {
         !Asking_ && (Position_ >= Steps_ || !Sides_.Decided(Position_) ||
                      Fates_[static_cast<std::size_t>(Position_)] != Fate::Unmet);
     if (AnsweredAt_ == Position_ && Position_ > 0) {
-        Reading.Verdict = GuessVerdict(Sides_, Position_ - 1, AnswerRight_);
+        Reading.JustAnswered = true;
+        Reading.AnswerRight = AnswerRight_;
     }
     for (const int Index : Decisions_) {
         switch (Fates_[static_cast<std::size_t>(Index)]) {
         case Fate::Right:
             ++Reading.Right;
-            ++Reading.Answered;
+            ++Reading.AnsweredCount;
             break;
         case Fate::Wrong:
-            ++Reading.Answered;
+            ++Reading.AnsweredCount;
             break;
         case Fate::Unanswered:
             ++Reading.Unanswered;

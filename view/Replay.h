@@ -1,8 +1,8 @@
 #pragma once
 
+#include "steps/ReplayReading.h"
 #include "steps/SideCheck.h"
 #include "steps/StepSides.h"
-#include "steps/StepText.h"
 
 #include <QElapsedTimer>
 #include <QImage>

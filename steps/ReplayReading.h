@@ -1,0 +1,25 @@
+#pragma once
+
+// Where a replay stands, for its readout.
+struct ReplayReading {
+    int Position = 0;
+    bool Paused = false;
+    double StepsPerSecond = 10;
+    // Its last step shown, held there until the person leaves it.
+    bool AtEnd = false;
+    // Whether the class is guessing each decision, and what of it the readout tells.
+    bool Guessing = false;
+    // Stopped before step Position + 1, the next pixel, whose decision it asks.
+    bool Asking = false;
+    // Whether the value of step Position, which decides the next pixel, may be read.
+    bool DecisionShown = true;
+    // Whether an answer brought the replay to this step, and whether it was right.
+    bool JustAnswered = false;
+    bool AnswerRight = false;
+    // The decisions answered, right, and seen with no answer.
+    int Right = 0;
+    int AnsweredCount = 0;
+    int Unanswered = 0;
+    // Whether the change has any decision to guess.
+    bool AnyDecision = false;
+};
