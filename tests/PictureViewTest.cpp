@@ -374,10 +374,12 @@ void PictureViewTest::the_menu_offers_what_can_act() {
     for (QAction* Action : Menu->actions()) {
         Texts << (Action->isSeparator() ? QString("-") : Action->text());
     }
-    QCOMPARE(Texts, QStringList({"Ampliar", "Reduzir", "Tamanho real", "-", "Grelha de pixels",
-                                 "Linhas ideais", "Conferir os lados", "Ver em grande",
-                                 "Rever e adivinhar", "-", "Copiar vista", "Copiar imagem",
-                                 "Rever passo a passo", "Copiar os passos"}));
+    QCOMPARE(Texts,
+             QStringList({"Desfazer", "Refazer", "-", "Ampliar", "Reduzir", "Tamanho real", "-",
+                          "Grelha de pixels", "Linhas ideais", "Conferir os lados", "Ver em grande",
+                          "Rever e adivinhar", "-", "Guardar imagem…", "Guardar vista…",
+                          "Guardar os passos…", "Copiar vista", "Copiar imagem",
+                          "Rever passo a passo", "Copiar os passos"}));
     QCOMPARE(Item(Menu, "Conferir os lados")->shortcut(), QKeySequence("F6"));
     QCOMPARE(Item(Menu, "Ampliar")->shortcut(), QKeySequence("Ctrl++"));
     QCOMPARE(Item(Menu, "Rever passo a passo")->shortcut(), QKeySequence("F5"));
@@ -385,6 +387,7 @@ void PictureViewTest::the_menu_offers_what_can_act() {
     QCOMPARE(Item(Menu, "Ver em grande")->shortcut(), QKeySequence("F11"));
     QCOMPARE(Item(Menu, "Reduzir")->shortcut(), QKeySequence("Ctrl+-"));
     QCOMPARE(Item(Menu, "Tamanho real")->shortcut(), QKeySequence("Ctrl+0"));
+    QCOMPARE(Item(Menu, "Guardar imagem…")->shortcut(), QKeySequence("Ctrl+S"));
     const std::pair<const char*, bool> Enabled[] = {
         {"Ampliar", in},
         {"Reduzir", out},
@@ -394,6 +397,9 @@ void PictureViewTest::the_menu_offers_what_can_act() {
         {"Conferir os lados", steps},
         {"Ver em grande", true},
         {"Rever e adivinhar", steps},
+        {"Guardar imagem…", true},
+        {"Guardar vista…", true},
+        {"Guardar os passos…", steps},
         {"Copiar vista", true},
         {"Copiar imagem", true},
         {"Rever passo a passo", steps},

@@ -19,6 +19,9 @@ void PictureMenu::Show(QPoint GlobalPosition, const State& Now) {
             }
             QObject::connect(Action, &QAction::triggered, Menu_, [Act] { Act(); });
         };
+        Add("desfazer", "Desfazer", QKeySequence(Qt::CTRL | Qt::Key_Z), Do_.Undo);
+        Add("refazer", "Refazer", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), Do_.Redo);
+        Menu_->addSeparator();
         Add("ampliar", "Ampliar", QKeySequence(Qt::CTRL | Qt::Key_Plus), Do_.ZoomIn);
         Add("reduzir", "Reduzir", QKeySequence(Qt::CTRL | Qt::Key_Minus), Do_.ZoomOut);
         Add("tamanho-real", "Tamanho real", QKeySequence(Qt::CTRL | Qt::Key_0), Do_.RealSize);
@@ -36,6 +39,10 @@ void PictureMenu::Show(QPoint GlobalPosition, const State& Now) {
         Add("ver-em-grande", "Ver em grande", QKeySequence(Qt::Key_F11), Do_.Projector);
         Add("adivinhar", "Rever e adivinhar", QKeySequence(Qt::SHIFT | Qt::Key_F5), Do_.Guess);
         Menu_->addSeparator();
+        Add("guardar-imagem", "Guardar imagem…", QKeySequence(Qt::CTRL | Qt::Key_S),
+            Do_.SaveImage);
+        Add("guardar-vista", "Guardar vista…", {}, Do_.SaveView);
+        Add("guardar-passos", "Guardar os passos…", {}, Do_.SaveSteps);
         Add("copiar-vista", "Copiar vista", {}, Do_.CopyView);
         Add("copiar-imagem", "Copiar imagem", {}, Do_.CopyPicture);
         Add("rever-passos", "Rever passo a passo", QKeySequence(Qt::Key_F5), Do_.Replay);
@@ -44,6 +51,19 @@ void PictureMenu::Show(QPoint GlobalPosition, const State& Now) {
     const auto Item = [this](const char* Name) {
         return Menu_->findChild<QAction*>(QLatin1String(Name));
     };
+    const auto Name = [](const char* Verb, const Change& What) {
+        QString Text = QString::fromUtf8(Verb);
+        if (What.Clears) {
+            Text += QStringLiteral(" a limpeza");
+        } else if (What.Any && !What.Figure.isEmpty()) {
+            Text += QLatin1Char(' ') + What.Figure;
+        }
+        return Text;
+    };
+    Item("desfazer")->setText(Name("Desfazer", Now.Undo));
+    Item("desfazer")->setEnabled(Now.Undo.Any);
+    Item("refazer")->setText(Name("Refazer", Now.Redo));
+    Item("refazer")->setEnabled(Now.Redo.Any);
     Item("ampliar")->setEnabled(Now.CanZoomIn);
     Item("reduzir")->setEnabled(Now.CanZoomOut);
     Item("tamanho-real")->setEnabled(Now.CanZoomOut);
@@ -51,6 +71,9 @@ void PictureMenu::Show(QPoint GlobalPosition, const State& Now) {
     Item("linhas")->setChecked(Now.LinesOn);
     Item("conferir")->setEnabled(Now.HasSteps);
     Item("adivinhar")->setEnabled(Now.HasSteps);
+    Item("guardar-imagem")->setEnabled(Now.HasPicture);
+    Item("guardar-vista")->setEnabled(Now.HasPicture);
+    Item("guardar-passos")->setEnabled(Now.HasSteps);
     Item("copiar-vista")->setEnabled(Now.HasPicture);
     Item("copiar-imagem")->setEnabled(Now.HasPicture);
     Item("rever-passos")->setEnabled(Now.HasSteps);

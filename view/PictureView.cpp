@@ -33,7 +33,9 @@ PictureView::PictureView(QWidget* Parent, PictureView* Dialogs)
                    [this](bool On) { SetGridOn(On); }, [this](bool On) { SetLinesOn(On); },
                    [this] { CheckSides(); }, [this] { CopyView(); }, [this] { CopyPicture(); },
                    [this] { StartReplay(); }, [this] { CopySteps(); },
-                   [this] { StartReplay(true); }, [this] { ShowProjector(); }}),
+                   [this] { StartReplay(true); }, [this] { ShowProjector(); },
+                   [this] { Undo(); }, [this] { Redo(); }, [this] { SaveImage(); },
+                   [this] { SaveView(); }, [this] { SaveSteps(); }}),
       Dialogs_(Dialogs), FitPending_(Dialogs != nullptr),
       OwnPlayer_(Dialogs ? nullptr : std::make_unique<ReplayPlayer>(this)),
       Player_(Dialogs ? Dialogs->Player_ : *OwnPlayer_) {
@@ -232,6 +234,20 @@ void PictureView::CheckSides() {
     KeepAsFixedDialog(Box.get());
     RunModal(std::move(Box));
 }
+
+// Undo and redo.
+
+void PictureView::Undo() {}
+
+void PictureView::Redo() {}
+
+// Saving.
+
+void PictureView::SaveImage() {}
+
+void PictureView::SaveView() {}
+
+void PictureView::SaveSteps() {}
 
 void PictureView::UpdateCursor() {
     if (Dragging_) {

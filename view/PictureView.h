@@ -100,6 +100,15 @@ public:
     // Checks the last change's sides against their ideal segments and says what it found, a line
     // a side, in a box.
     void CheckSides();
+    // Takes the picture back to before its last change, or forward again to after the change last
+    // undone; a replay under way ends first.
+    void Undo();
+    void Redo();
+    // Writes to a file the person chooses the picture as it is (PNG), the view as CopyView copies
+    // it, or the steps' table as CopySteps copies it.
+    void SaveImage();
+    void SaveView();
+    void SaveSteps();
     // The marker of the step being replayed (see StepMarker).
     static constexpr int OutlineFrom = StepMarker::OutlineFrom;
     static constexpr QRgb MarkerColour = StepMarker::Colour;

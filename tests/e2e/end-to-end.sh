@@ -179,7 +179,7 @@ xdotool key Escape ctrl+0
 expect_picture 17-real-size-after-the-replay parallelogram 120 30 500 400 300
 
 # Checking the sides of the last command: F6, and then the picture's menu with the keys ("Conferir
-# os lados", the seventh item from the end), each bring up the box that says what it found; Enter
+# os lados", the tenth item from the end), each bring up the box that says what it found; Enter
 # dismisses it and the picture is as it was.
 check_box() { # step
     box_of_the_check "$1"
@@ -188,7 +188,7 @@ check_box() { # step
 field_x1
 xdotool key F6
 check_box 18-check-with-f6
-menu_item_from_the_end 7
+menu_item_from_the_end 10
 check_box 19-check-from-the-menu
 expect_picture 20-after-the-check parallelogram 120 30 500 400 300
 
