@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include "steps/ChangeHistory.h"
 #include "steps/ChangeRecord.h"
 
 #include <QFont>
@@ -186,15 +187,15 @@ void TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle) {
         return;
     }
     if (Recorded) {
-        ChangeRecord::AreaPixels After{Bitmap_->copy(Area), 0};
-        ChangeRecord::AreaPixels Before{After.Pixels.copy(), 0};
+        QImage Had = Bitmap_->copy(Area);
         for (const Run& R : Runs) {
             std::copy(R.Had.begin(), R.Had.end(),
-                      reinterpret_cast<std::uint32_t*>(Before.Pixels.scanLine(R.Row - Area.top())) +
+                      reinterpret_cast<std::uint32_t*>(Had.scanLine(R.Row - Area.top())) +
                           (R.Left - Area.left()));
         }
         Record_->AddArea(TakeSlot(), {ChangeRecord::Operation::Fill, QPoint(X, Y), Area, Paint, {}},
-                         std::move(Before), std::move(After));
+                         ChangeRecord::AreaPixels::Of(Had, Had.rect()),
+                         ChangeRecord::AreaPixels::Of(*Bitmap_, Area));
     } else if (Record_) {
         Record_->AddArea(TakeSlot(), {}, {}, {}); // no room: the change is not kept
     }
@@ -270,8 +271,40 @@ void TCanvas::EventBegins() {
     }
 }
 
+const ChangeHistory* TCanvas::History() const { return History_.get(); }
+
+void TCanvas::SetNameOfChanges(std::function<String()> NameOfChanges) {
+    NameOfChanges_ = std::move(NameOfChanges);
+}
+
+bool TCanvas::Undo() {
+    // What an event left unsealed is a change of its own first.
+    ReportIfChanged();
+    if (!History_ || !History_->Undo(*Bitmap_, *Record_)) {
+        return false;
+    }
+    Rewritten();
+    return true;
+}
+
+bool TCanvas::Redo() {
+    ReportIfChanged();
+    if (!History_ || !History_->Redo(*Bitmap_, *Record_)) {
+        return false;
+    }
+    Rewritten();
+    return true;
+}
+
+void TCanvas::Rewritten() {
+    TakeBits();
+    Changed();
+    ReportIfChanged();
+}
+
 void TCanvas::PrepareForEvent() {
     if (Records_ && !Record_) {
+        History_ = std::make_unique<ChangeHistory>(*Bitmap_);
         Record_ = std::make_unique<ChangeRecord>(*Bitmap_, NextSlot());
         Steps_ = Record_->Room();
         SlotMask_ = ChangeRecord::SlotMask;
@@ -289,8 +322,8 @@ void TCanvas::ReportChanges() {
 void TCanvas::ReportIfChanged() {
     const std::uint64_t InsideCalls = PixelCalls_ - OutsidePixelCalls_;
     // The event ends for the record too, even where only calls outside the picture took slots.
-    if (Record_) {
-        Record_->Seal(NextSlot(), InsideCalls - ReportedInsideCalls_);
+    if (Record_ && Record_->Seal(NextSlot(), InsideCalls - ReportedInsideCalls_)) {
+        History_->Took(*Record_, *Bitmap_, NameOfChanges_ ? NameOfChanges_() : String());
     }
     if (!Drawn_ && InsideCalls == ReportedInsideCalls_) {
         return;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class ChangeHistory;
 class ChangeRecord;
 class QImage;
 
@@ -107,6 +108,15 @@ public:
     // The last change, step by step; null when there is none that can be shown.
     const ChangeRecord* LastChange() const;
 
+    // The way back over the changes the record sealed, and forward again (see ChangeHistory):
+    // null until the record is in being. Undo and Redo change the picture as an event would,
+    // with no step of their own, and tell the control; false when there was nothing to do.
+    const ChangeHistory* History() const;
+    bool Undo();
+    bool Redo();
+    // What names each change as the history takes it: the figure it drew.
+    void SetNameOfChanges(std::function<String()> NameOfChanges);
+
 private:
     void Changed() {
         Drawn_ = true;
@@ -114,6 +124,8 @@ private:
     }
     void ReportIfChanged();
     void PrepareForEvent();
+    // After an undo or a redo wrote the picture.
+    void Rewritten();
     void TakeBits();
     // The number of the next step's slot.
     std::uint64_t NextSlot() const { return PixelCalls_ + OtherSlots_; }
@@ -145,6 +157,8 @@ private:
     static inline PixelStep NoRecord = 0;
     bool Records_ = false;
     std::unique_ptr<ChangeRecord> Record_;
+    std::unique_ptr<ChangeHistory> History_;
+    std::function<String()> NameOfChanges_;
     PixelStep* Steps_ = &NoRecord;
     std::uint64_t SlotMask_ = 0;
     std::uint64_t OtherSlots_ = 0;

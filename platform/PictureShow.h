@@ -10,7 +10,7 @@ struct TPictureShow {
     // The view of a picture control, in Parent.
     QWidget* (*MakeView)(QWidget* Parent);
     // The picture it shows: the canvas's, once the canvas is in being.
-    void (*Show)(QWidget* View, const TCanvas* Canvas);
+    void (*Show)(QWidget* View, TCanvas* Canvas);
     // An event changed the picture.
     void (*Changed)(QWidget* View);
     // An event is about to run: what the view shows of an earlier change ends first.

@@ -4,27 +4,62 @@
 #include <cstring>
 
 ChangeRecord::AreaPixels ChangeRecord::AreaPixels::Of(const QImage& Picture, QRect Area) {
-    // A cleared picture is one colour: that colour is all that need be kept of it.
-    const QRgb First = Picture.pixel(Area.topLeft());
+    std::vector<Run> Runs;
+    QRgb Colour = Picture.pixel(Area.topLeft());
+    std::uint32_t Count = 0;
     for (int Row = Area.top(); Row <= Area.bottom(); ++Row) {
-        const auto* Line = reinterpret_cast<const QRgb*>(Picture.constScanLine(Row));
-        if (std::any_of(Line + Area.left(), Line + Area.right() + 1,
-                        [First](QRgb Pixel) { return Pixel != First; })) {
-            return {Picture.copy(Area), 0};
+        const auto* Pixel = reinterpret_cast<const QRgb*>(Picture.constScanLine(Row)) + Area.left();
+        const QRgb* const End = Pixel + Area.width();
+        while (Pixel != End) {
+            const QRgb* const Other =
+                std::find_if(Pixel, End, [Colour](QRgb Next) { return Next != Colour; });
+            Count += static_cast<std::uint32_t>(Other - Pixel);
+            if (Other != End) {
+                Runs.push_back({Count, Colour});
+                Colour = *Other;
+                Count = 0;
+            }
+            Pixel = Other;
         }
     }
-    return AllOf(First);
+    // A cleared picture is one colour: that colour is all that need be kept of it.
+    if (Runs.empty()) {
+        return AllOf(Colour);
+    }
+    Runs.push_back({Count, Colour});
+    Runs.shrink_to_fit();
+    return {0, std::make_shared<const std::vector<Run>>(std::move(Runs))};
 }
 
 void ChangeRecord::AreaPixels::PutInto(QImage& Picture, QRect Area) const {
-    for (int Row = 0; Row < Area.height(); ++Row) {
-        auto* Line = reinterpret_cast<QRgb*>(Picture.scanLine(Area.top() + Row)) + Area.left();
-        if (Pixels.isNull()) {
+    if (!Runs) {
+        for (int Row = Area.top(); Row <= Area.bottom(); ++Row) {
+            auto* Line = reinterpret_cast<QRgb*>(Picture.scanLine(Row)) + Area.left();
             std::fill(Line, Line + Area.width(), Colour);
-        } else {
-            std::memcpy(Line, Pixels.constScanLine(Row), sizeof(QRgb) * Area.width());
+        }
+        return;
+    }
+    // Runs go on from one row into the next.
+    int Row = Area.top();
+    QRgb* Line = reinterpret_cast<QRgb*>(Picture.scanLine(Row)) + Area.left();
+    int Column = 0;
+    for (const Run& Next : *Runs) {
+        for (std::uint32_t Left = Next.Count; Left > 0;) {
+            if (Column == Area.width()) {
+                Line = reinterpret_cast<QRgb*>(Picture.scanLine(++Row)) + Area.left();
+                Column = 0;
+            }
+            const auto Here =
+                std::min<std::uint32_t>(Left, static_cast<std::uint32_t>(Area.width() - Column));
+            std::fill(Line + Column, Line + Column + Here, Next.Colour);
+            Column += static_cast<int>(Here);
+            Left -= Here;
         }
     }
+}
+
+std::size_t ChangeRecord::AreaPixels::Bytes() const {
+    return Runs ? sizeof(*Runs) + sizeof(Run) * Runs->capacity() : 0;
 }
 
 namespace {
@@ -111,9 +146,7 @@ std::size_t ChangeRecord::Bytes() const {
     std::size_t Total = sizeof(*this) + sizeof(PixelStep) * Capacity +
                         sizeof(QRgb) * Afters_.capacity() + sizeof(AreaStep) * Areas_.capacity();
     for (const AreaStep& Area : Areas_) {
-        for (const QImage* Pixels : {&Area.Before.Pixels, &Area.After.Pixels}) {
-            Total += static_cast<std::size_t>(Pixels->sizeInBytes());
-        }
+        Total += Area.Before.Bytes() + Area.After.Bytes();
     }
     return Total;
 }
@@ -137,11 +170,11 @@ void ChangeRecord::AddSide(std::uint64_t Slot, const TSide& Side, const std::str
     }
 }
 
-void ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
+bool ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
     const std::uint64_t Used = EndSlot - OpenStart_;
     if (Used == 0) {
         OpenSides_.clear();
-        return; // nothing changed: the last change stays the last one
+        return false; // nothing changed: the last change stays the last one
     }
     // Pixels set before the record began have no step: that change is not whole.
     const bool Missed = AreasSinceSeal_ + PixelsSet > Used;
@@ -157,7 +190,7 @@ void ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
         }
         OpenSides_.clear();
         OpenStart_ = EndSlot;
-        return;
+        return false;
     }
     // Every pixel set and every area has its step, or the change is not kept at all.
     const bool Whole = !Missed && Used <= Capacity;
@@ -201,4 +234,64 @@ void ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
     ++Serial_;
     AreasOpen_ = false;
     AreasSinceSeal_ = 0;
+    return true;
+}
+
+bool ChangeRecord::Kept::OnlyClears() const {
+    return std::all_of(Steps.begin(), Steps.end(), [this](PixelStep Pixel) {
+        return OffsetOf(Pixel) == AreaOffset &&
+               Areas[BeforeOf(Pixel)].Shown.What == Operation::Clear;
+    });
+}
+
+std::size_t ChangeRecord::Kept::Bytes() const {
+    std::size_t Total = sizeof(*this) + sizeof(PixelStep) * Steps.capacity() +
+                        sizeof(AreaStep) * Areas.capacity() + sizeof(QRgb) * Afters.capacity();
+    for (const AreaStep& Area : Areas) {
+        Total += Area.Before.Bytes() + Area.After.Bytes() +
+                 static_cast<std::size_t>(Area.Shown.Text.capacity()) * sizeof(QChar);
+    }
+    for (const SideSteps& Side : Sides) {
+        Total += sizeof(Side) + Side.Name.capacity();
+    }
+    return Total;
+}
+
+ChangeRecord::Kept ChangeRecord::Keep() const {
+    Kept Change;
+    // The steps as they lie round the room: at most two stretches.
+    const std::size_t First = SealedStart_ & SlotMask;
+    const std::size_t Straight = std::min(Sealed_, Capacity - First);
+    Change.Steps.reserve(Sealed_);
+    Change.Steps.insert(Change.Steps.end(), &Steps_[First], &Steps_[First] + Straight);
+    Change.Steps.insert(Change.Steps.end(), &Steps_[0], &Steps_[0] + (Sealed_ - Straight));
+    Change.Areas = Areas_;
+    Change.Sides = Sides_;
+    if (AftersKnown_) {
+        Change.Afters = Afters_;
+    }
+    return Change;
+}
+
+void ChangeRecord::ShowAgain(const Kept& Change) {
+    // In the slots just before the next event's: the room's latest, as a change sealed now.
+    Sealed_ = Change.Steps.size();
+    SealedStart_ = OpenStart_ - Sealed_;
+    for (std::size_t Index = 0; Index < Sealed_; ++Index) {
+        Sealed(Index) = Change.Steps[Index];
+    }
+    Areas_ = Change.Areas;
+    Sides_ = Change.Sides;
+    Afters_ = Change.Afters;
+    AftersKnown_ = Afters_.size() == Sealed_;
+    ++Serial_;
+}
+
+void ChangeRecord::ShowNone() {
+    Sealed_ = 0;
+    Areas_.clear();
+    Sides_.clear();
+    Afters_.clear();
+    AftersKnown_ = false;
+    ++Serial_;
 }

@@ -36,13 +36,26 @@ public:
         QString Text;
     };
 
-    // What an area held: one colour all over, or its pixels.
+    // What an area held: one colour all over, or its pixels as runs of one colour each, along
+    // its rows from the top-left corner, which keeps a cleared picture's figures in a few KiB.
     struct AreaPixels {
+        struct Run {
+            std::uint32_t Count;
+            QRgb Colour;
+        };
         static AreaPixels Of(const QImage& Picture, QRect Area);
-        static AreaPixels AllOf(QRgb Colour) { return {{}, Colour}; }
+        static AreaPixels AllOf(QRgb Colour) { return {Colour, {}}; }
         void PutInto(QImage& Picture, QRect Area) const;
-        QImage Pixels;
+        std::size_t Bytes() const;
         QRgb Colour = 0;
+        // Shared by every copy a history keeps of the change.
+        std::shared_ptr<const std::vector<Run>> Runs;
+    };
+    // An operation that changed an area, with what the area held before and after it.
+    struct AreaStep {
+        Step Shown;
+        AreaPixels Before;
+        AreaPixels After;
     };
 
     // Steps of one event beyond this are not kept, and that change cannot be shown again. The
@@ -96,15 +109,28 @@ public:
     // A side whose first pixel takes the slot Slot.
     void AddSide(std::uint64_t Slot, const TSide& Side, const std::string& Name);
     // The event ended, its next slot EndSlot, having set PixelsSet pixels: its change becomes the
-    // last one unless it made none.
-    void Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet);
+    // last one unless it made none. True when it made one, whole or not.
+    bool Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet);
+
+    // A change as a history keeps it apart from the record: its steps as the room holds them,
+    // its areas and its sides, and the colours its pixel steps gave, where they are known.
+    struct Kept {
+        std::vector<PixelStep> Steps;
+        std::vector<AreaStep> Areas;
+        std::vector<SideSteps> Sides;
+        std::vector<QRgb> Afters;
+        // Whether all it did was clear areas.
+        bool OnlyClears() const;
+        std::size_t Bytes() const;
+    };
+    // The last change, kept whole; it must have steps.
+    Kept Keep() const;
+    // The picture now shows Change's end, as after an undo of the changes since: it becomes the
+    // last change, or, with none, there is none to show. Either way a new one by its serial.
+    void ShowAgain(const Kept& Change);
+    void ShowNone();
 
 private:
-    struct AreaStep {
-        Step Shown;
-        AreaPixels Before;
-        AreaPixels After;
-    };
     QPoint PlaceOf(std::uint32_t Offset) const;
     QRgb& PixelOf(QImage& Image, std::uint32_t Offset) const;
     // Puts what step Index left in Picture (After), or what it found there.

@@ -374,12 +374,29 @@ void PictureViewTest::the_menu_offers_what_can_act() {
     for (QAction* Action : Menu->actions()) {
         Texts << (Action->isSeparator() ? QString("-") : Action->text());
     }
-    QCOMPARE(Texts,
-             QStringList({"Desfazer", "Refazer", "-", "Ampliar", "Reduzir", "Tamanho real", "-",
-                          "Grelha de pixels", "Linhas ideais", "Conferir os lados", "Ver em grande",
-                          "Rever e adivinhar", "-", "Guardar imagem…", "Guardar vista…",
-                          "Guardar os passos…", "Copiar vista", "Copiar imagem",
-                          "Rever passo a passo", "Copiar os passos"}));
+    // What the first names is the history's (see HistoryTest).
+    QVERIFY2(Texts.front().startsWith("Desfazer"), qPrintable(Texts.front()));
+    Texts.front() = "Desfazer";
+    QCOMPARE(Texts, QStringList({"Desfazer",
+                                 "Refazer",
+                                 "-",
+                                 "Ampliar",
+                                 "Reduzir",
+                                 "Tamanho real",
+                                 "-",
+                                 "Grelha de pixels",
+                                 "Linhas ideais",
+                                 "Conferir os lados",
+                                 "Ver em grande",
+                                 "Rever e adivinhar",
+                                 "-",
+                                 "Guardar imagem…",
+                                 "Guardar vista…",
+                                 "Guardar os passos…",
+                                 "Copiar vista",
+                                 "Copiar imagem",
+                                 "Rever passo a passo",
+                                 "Copiar os passos"}));
     QCOMPARE(Item(Menu, "Conferir os lados")->shortcut(), QKeySequence("F6"));
     QCOMPARE(Item(Menu, "Ampliar")->shortcut(), QKeySequence("Ctrl++"));
     QCOMPARE(Item(Menu, "Rever passo a passo")->shortcut(), QKeySequence("F5"));

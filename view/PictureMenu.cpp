@@ -39,8 +39,7 @@ void PictureMenu::Show(QPoint GlobalPosition, const State& Now) {
         Add("ver-em-grande", "Ver em grande", QKeySequence(Qt::Key_F11), Do_.Projector);
         Add("adivinhar", "Rever e adivinhar", QKeySequence(Qt::SHIFT | Qt::Key_F5), Do_.Guess);
         Menu_->addSeparator();
-        Add("guardar-imagem", "Guardar imagem…", QKeySequence(Qt::CTRL | Qt::Key_S),
-            Do_.SaveImage);
+        Add("guardar-imagem", "Guardar imagem…", QKeySequence(Qt::CTRL | Qt::Key_S), Do_.SaveImage);
         Add("guardar-vista", "Guardar vista…", {}, Do_.SaveView);
         Add("guardar-passos", "Guardar os passos…", {}, Do_.SaveSteps);
         Add("copiar-vista", "Copiar vista", {}, Do_.CopyView);

@@ -11,7 +11,7 @@ PictureView* ViewOf(QWidget* View) { return static_cast<PictureView*>(View); }
 
 const TPictureShow Magnifying{
     [](QWidget* Parent) -> QWidget* { return new PictureView(Parent); },
-    [](QWidget* View, const TCanvas* Canvas) { ViewOf(View)->SetCanvas(Canvas); },
+    [](QWidget* View, TCanvas* Canvas) { ViewOf(View)->SetCanvas(Canvas); },
     [](QWidget* View) { ViewOf(View)->PictureChanged(); },
     [](QWidget* View) { ViewOf(View)->EndReplay(); },
     [](QWidget* View, bool Stretch) { ViewOf(View)->SetStretch(Stretch); },

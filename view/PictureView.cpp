@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/FixedDialog.h"
 #include "platform/WindowSystem.h"
+#include "steps/ChangeHistory.h"
 #include "steps/ChangeRecord.h"
 #include "steps/StepText.h"
 #include "view/ProjectorWindow.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
@@ -28,14 +30,14 @@ PictureView::PictureView(QWidget* Parent, PictureView& Dialogs) : PictureView(Pa
 
 PictureView::PictureView(QWidget* Parent, PictureView* Dialogs)
     : QWidget(Parent),
-      Menu_(this, {[this] { ZoomBy(1, Geometry().Centre()); },
-                   [this] { ZoomBy(-1, Geometry().Centre()); }, [this] { ZoomToRealSize(); },
-                   [this](bool On) { SetGridOn(On); }, [this](bool On) { SetLinesOn(On); },
-                   [this] { CheckSides(); }, [this] { CopyView(); }, [this] { CopyPicture(); },
-                   [this] { StartReplay(); }, [this] { CopySteps(); },
-                   [this] { StartReplay(true); }, [this] { ShowProjector(); },
-                   [this] { Undo(); }, [this] { Redo(); }, [this] { SaveImage(); },
-                   [this] { SaveView(); }, [this] { SaveSteps(); }}),
+      Menu_(this,
+            {[this] { ZoomBy(1, Geometry().Centre()); },
+             [this] { ZoomBy(-1, Geometry().Centre()); }, [this] { ZoomToRealSize(); },
+             [this](bool On) { SetGridOn(On); }, [this](bool On) { SetLinesOn(On); },
+             [this] { CheckSides(); }, [this] { CopyView(); }, [this] { CopyPicture(); },
+             [this] { StartReplay(); }, [this] { CopySteps(); }, [this] { StartReplay(true); },
+             [this] { ShowProjector(); }, [this] { Undo(); }, [this] { Redo(); },
+             [this] { SaveImage(); }, [this] { SaveView(); }, [this] { SaveSteps(); }}),
       Dialogs_(Dialogs), FitPending_(Dialogs != nullptr),
       OwnPlayer_(Dialogs ? nullptr : std::make_unique<ReplayPlayer>(this)),
       Player_(Dialogs ? Dialogs->Player_ : *OwnPlayer_) {
@@ -58,8 +60,29 @@ PictureView::~PictureView() {
     Player_.StopWatching(this);
 }
 
-void PictureView::SetCanvas(const TCanvas* Canvas) {
+namespace {
+
+// The figure a draw command drew: the dialog's one list of figures shows it as the command ends.
+String FigureChosen(const QWidget* Dialog) {
+    const QList<QComboBox*> Lists = Dialog->findChildren<QComboBox*>();
+    return Lists.size() == 1 ? Lists.front()->currentText().toStdString() : String();
+}
+
+// What the menu says an undo or a redo would go over.
+PictureMenu::Change MenuChange(const ChangeHistory::Change* What) {
+    if (!What) {
+        return {};
+    }
+    return {true, What->Clears, QString::fromStdString(What->Figure)};
+}
+
+} // namespace
+
+void PictureView::SetCanvas(TCanvas* Canvas) {
     Canvas_ = Canvas;
+    if (Canvas && !Dialogs_) {
+        Canvas->SetNameOfChanges([this] { return FigureChosen(window()); });
+    }
     if (Projector_) {
         Projector_->View()->SetCanvas(Canvas);
     }
@@ -237,9 +260,19 @@ void PictureView::CheckSides() {
 
 // Undo and redo.
 
-void PictureView::Undo() {}
+void PictureView::Undo() {
+    if (Canvas_) {
+        EndReplay();
+        Canvas_->Undo();
+    }
+}
 
-void PictureView::Redo() {}
+void PictureView::Redo() {
+    if (Canvas_) {
+        EndReplay();
+        Canvas_->Redo();
+    }
+}
 
 // Saving.
 
@@ -518,6 +551,10 @@ void PictureView::ShowMenu(QPoint GlobalPosition) {
     Now.LinesOn = LinesOn_;
     Now.HasPicture = Picture() != nullptr;
     Now.HasSteps = HasSteps();
+    if (const ChangeHistory* History = Canvas_ ? Canvas_->History() : nullptr) {
+        Now.Undo = MenuChange(History->ToUndo());
+        Now.Redo = MenuChange(History->ToRedo());
+    }
     Menu_.Show(GlobalPosition, Now);
 }
 
@@ -586,6 +623,17 @@ bool PictureView::HandleKey(QKeyEvent* Key) {
             return false;
         }
         ShowMenu(Global);
+        return true;
+    }
+    // The picture's undo and redo, over a field's own: the picture is what a person fears to lose.
+    const Qt::KeyboardModifiers Held = Key->modifiers() & ~Qt::KeypadModifier;
+    if ((Key->key() == Qt::Key_Z && Held == Qt::ControlModifier)) {
+        Undo();
+        return true;
+    }
+    if ((Key->key() == Qt::Key_Z && Held == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+        (Key->key() == Qt::Key_Y && Held == Qt::ControlModifier)) {
+        Redo();
         return true;
     }
     if (Modifiers != Qt::ControlModifier) {

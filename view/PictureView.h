@@ -25,8 +25,9 @@ class TCanvas;
 // picture pixel stays a sharp square of screen pixels, moved by dragging, with a grid between the
 // pixels from 8x up, a readout of the pixel under the pointer and a menu of its own, from which
 // the last change of the picture can be replayed step by step and its steps copied. It reads the
-// picture and never writes it. What it needs beyond the picture itself (the readout, the menu, the
-// magnified frame, the replay) is made when first used.
+// picture and never writes it: an undo or a redo goes through the canvas's history. What it needs
+// beyond the picture itself (the readout, the menu, the magnified frame, the replay) is made when
+// first used.
 class PictureView : public QWidget {
 public:
     // The dialog's view.
@@ -47,8 +48,9 @@ public:
     int Stroke() const;
     int LineStroke() const;
 
-    // The picture shown: the canvas's, once it is in being.
-    void SetCanvas(const TCanvas* Canvas);
+    // The picture shown: the canvas's, once it is in being. The dialog's view names each change
+    // the canvas keeps by the figure its list shows chosen.
+    void SetCanvas(TCanvas* Canvas);
     // With Stretch the picture fills the view, centred, its pixels as many device pixels as fit a
     // point of the screen; without it, it sits at the top-left corner, a device pixel a pixel.
     void SetStretch(bool Stretch);
@@ -166,7 +168,7 @@ private:
     // Handles the window's zoom keys and the menu key; true when the key was one of them.
     bool HandleKey(QKeyEvent* Key);
 
-    const TCanvas* Canvas_ = nullptr;
+    TCanvas* Canvas_ = nullptr;
     bool Stretch_ = false;
     int PaintCount_ = 0;
     // Where the picture lies in the view, kept up to date with the view by Geometry().
