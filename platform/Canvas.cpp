@@ -3,12 +3,15 @@
 #include "steps/ChangeHistory.h"
 #include "steps/ChangeRecord.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -271,7 +274,41 @@ void TCanvas::EventBegins() {
     }
 }
 
-const ChangeHistory* TCanvas::History() const { return History_.get(); }
+const ChangeHistory* TCanvas::History() {
+    TakeChange();
+    return History_.get();
+}
+
+void TCanvas::TakeChange() {
+    if (!ChangeToTake_) {
+        return;
+    }
+    ChangeToTake_ = false;
+    // Pixels set since, outside any event, may have gone round the room over its steps.
+    History_->Took(*Record_, *Bitmap_, std::move(NameToTake_), NextSlot() == Record_->OpenStart());
+}
+
+void TCanvas::TakeChangesWhenIdle() {
+    // One timer for every canvas, made once: a timer due at once asks the event loop nothing
+    // more than to look at it when it is next idle.
+    static QPointer<QTimer> Idle;
+    if (!Idle) {
+        if (!QCoreApplication::instance()) {
+            return;
+        }
+        Idle = new QTimer(QCoreApplication::instance());
+        Idle->setSingleShot(true);
+        Idle->setInterval(0);
+        QObject::connect(Idle, &QTimer::timeout, [] {
+            for (TCanvas* Canvas : LiveCanvases()) {
+                Canvas->TakeChange();
+            }
+        });
+    }
+    if (!Idle->isActive()) {
+        Idle->start();
+    }
+}
 
 void TCanvas::SetNameOfChanges(std::function<String()> NameOfChanges) {
     NameOfChanges_ = std::move(NameOfChanges);
@@ -280,6 +317,7 @@ void TCanvas::SetNameOfChanges(std::function<String()> NameOfChanges) {
 bool TCanvas::Undo() {
     // What an event left unsealed is a change of its own first.
     ReportIfChanged();
+    TakeChange();
     if (!History_ || !History_->Undo(*Bitmap_, *Record_)) {
         return false;
     }
@@ -289,6 +327,7 @@ bool TCanvas::Undo() {
 
 bool TCanvas::Redo() {
     ReportIfChanged();
+    TakeChange();
     if (!History_ || !History_->Redo(*Bitmap_, *Record_)) {
         return false;
     }
@@ -303,6 +342,7 @@ void TCanvas::Rewritten() {
 }
 
 void TCanvas::PrepareForEvent() {
+    TakeChange();
     if (Records_ && !Record_) {
         History_ = std::make_unique<ChangeHistory>(*Bitmap_);
         Record_ = std::make_unique<ChangeRecord>(*Bitmap_, NextSlot());
@@ -322,8 +362,14 @@ void TCanvas::ReportChanges() {
 void TCanvas::ReportIfChanged() {
     const std::uint64_t InsideCalls = PixelCalls_ - OutsidePixelCalls_;
     // The event ends for the record too, even where only calls outside the picture took slots.
-    if (Record_ && Record_->Seal(NextSlot(), InsideCalls - ReportedInsideCalls_)) {
-        History_->Took(*Record_, *Bitmap_, NameOfChanges_ ? NameOfChanges_() : String());
+    if (Record_) {
+        TakeChange();
+        if (Record_->Seal(NextSlot(), InsideCalls - ReportedInsideCalls_)) {
+            // Named as the event leaves the window; kept once the window is drawn.
+            ChangeToTake_ = true;
+            NameToTake_ = NameOfChanges_ ? NameOfChanges_() : String();
+            TakeChangesWhenIdle();
+        }
     }
     if (!Drawn_ && InsideCalls == ReportedInsideCalls_) {
         return;

@@ -111,7 +111,9 @@ public:
     // The way back over the changes the record sealed, and forward again (see ChangeHistory):
     // null until the record is in being. Undo and Redo change the picture as an event would,
     // with no step of their own, and tell the control; false when there was nothing to do.
-    const ChangeHistory* History() const;
+    // The history takes each change once the event loop is idle, after the repaint, or before
+    // anything else reaches the picture or the history, whichever comes first.
+    const ChangeHistory* History();
     bool Undo();
     bool Redo();
     // What names each change as the history takes it: the figure it drew.
@@ -126,6 +128,10 @@ private:
     void PrepareForEvent();
     // After an undo or a redo wrote the picture.
     void Rewritten();
+    // The history takes the change the record sealed last, if it has not yet; and that, for
+    // every canvas, once the event loop is idle.
+    void TakeChange();
+    static void TakeChangesWhenIdle();
     void TakeBits();
     // The number of the next step's slot.
     std::uint64_t NextSlot() const { return PixelCalls_ + OtherSlots_; }
@@ -159,6 +165,8 @@ private:
     std::unique_ptr<ChangeRecord> Record_;
     std::unique_ptr<ChangeHistory> History_;
     std::function<String()> NameOfChanges_;
+    bool ChangeToTake_ = false;
+    String NameToTake_;
     PixelStep* Steps_ = &NoRecord;
     std::uint64_t SlotMask_ = 0;
     std::uint64_t OtherSlots_ = 0;

@@ -34,13 +34,14 @@ void PutWhole(const QImage& From, QImage& To) {
 
 ChangeHistory::ChangeHistory(const QImage& Picture) : Latest_(Picture.copy()) {}
 
-void ChangeHistory::Took(const ChangeRecord& Record, const QImage& Picture, std::string Figure) {
+void ChangeHistory::Took(const ChangeRecord& Record, const QImage& Picture, std::string Figure,
+                         bool StepsWhole) {
     for (const Entry& Dropped : Undone_) {
         Uncount(Dropped);
     }
     Undone_.clear();
     Entry Kept;
-    if (Record.StepCount() > 0) {
+    if (StepsWhole && Record.StepCount() > 0) {
         Kept.Steps = Record.Keep();
         Kept.What = {Kept.Steps.OnlyClears(), std::move(Figure)};
         CopySteps(Kept.Steps, Picture, Latest_);

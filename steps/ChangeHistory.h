@@ -27,8 +27,11 @@ public:
         std::string Figure;
     };
 
-    // Record has just sealed a change of Picture, which Figure names; what could be redone goes.
-    void Took(const ChangeRecord& Record, const QImage& Picture, std::string Figure);
+    // Record sealed a change of Picture, which Figure names; what could be redone goes. Unless
+    // StepsWhole, something has reached the record since, and the change is kept as the picture
+    // from before it.
+    void Took(const ChangeRecord& Record, const QImage& Picture, std::string Figure,
+              bool StepsWhole = true);
     // The change an undo would take back, and the one a redo would make again; null for none.
     const Change* ToUndo() const;
     const Change* ToRedo() const;

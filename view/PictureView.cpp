@@ -62,12 +62,6 @@ PictureView::~PictureView() {
 
 namespace {
 
-// The figure a draw command drew: the dialog's one list of figures shows it as the command ends.
-String FigureChosen(const QWidget* Dialog) {
-    const QList<QComboBox*> Lists = Dialog->findChildren<QComboBox*>();
-    return Lists.size() == 1 ? Lists.front()->currentText().toStdString() : String();
-}
-
 // What the menu says an undo or a redo would go over.
 PictureMenu::Change MenuChange(const ChangeHistory::Change* What) {
     if (!What) {
@@ -81,7 +75,7 @@ PictureMenu::Change MenuChange(const ChangeHistory::Change* What) {
 void PictureView::SetCanvas(TCanvas* Canvas) {
     Canvas_ = Canvas;
     if (Canvas && !Dialogs_) {
-        Canvas->SetNameOfChanges([this] { return FigureChosen(window()); });
+        Canvas->SetNameOfChanges([this] { return FigureChosen(); });
     }
     if (Projector_) {
         Projector_->View()->SetCanvas(Canvas);
@@ -259,6 +253,18 @@ void PictureView::CheckSides() {
 }
 
 // Undo and redo.
+
+String PictureView::FigureChosen() {
+    // The dialog's one list of figures shows it as the command ends.
+    if (!FigureList_) {
+        const QList<QComboBox*> Lists = window()->findChildren<QComboBox*>();
+        if (Lists.size() != 1) {
+            return {};
+        }
+        FigureList_ = Lists.front();
+    }
+    return FigureList_->currentText().toStdString();
+}
 
 void PictureView::Undo() {
     if (Canvas_) {

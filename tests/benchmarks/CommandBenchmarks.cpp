@@ -2,6 +2,7 @@
 #include "Statistics.h"
 
 #include "platform/Application.h"
+#include "steps/ChangeHistory.h"
 #include "steps/ChangeRecord.h"
 #include "support/CommandOracle.h"
 #include "support/Gestures.h"
@@ -34,6 +35,8 @@ const Command LargestParallelogram{
     "largest parallelogram", 3, {"0", "0", "639", "479", "1"}, false};
 const Command ClearedParallelogram{
     "largest parallelogram under Apaga Imagem", 3, {"0", "0", "639", "479", "1"}, true};
+const Command ClearedRectangle{
+    "largest rectangle under Apaga Imagem", 0, {"0", "0", "639", "479", "50"}, true};
 
 // The window set up for the command; null, with the measurement skipped, if it did not show.
 std::unique_ptr<TForm1> WindowFor(benchmark::State& State, const Command& C) {
@@ -149,9 +152,54 @@ void RecordMemory(benchmark::State& State, const Command& C) {
     State.counters["steps"] = Record->StepCount();
 }
 
+// What the history takes of a command once the event loop is idle again, after the repaint: its
+// steps, and the picture the change left, kept up to date at the pixels it set.
+void HistoryTake(benchmark::State& State, const Command& C) {
+    const auto Form = WindowFor(State, C);
+    if (!Form) {
+        return;
+    }
+    TCanvas* Canvas = Form->Image1->Canvas;
+    for (auto _ : State) {
+        State.PauseTiming();
+        CallEventHandler(Form->Desenha->OnClick, Form->Desenha);
+        State.ResumeTiming();
+        benchmark::DoNotOptimize(Canvas->History());
+    }
+}
+
+// What the history holds in memory after a hundred commands, the most it keeps.
+void HistoryMemory(benchmark::State& State, const Command& C) {
+    const auto Form = WindowFor(State, C);
+    if (!Form) {
+        return;
+    }
+    TCanvas* Canvas = Form->Image1->Canvas;
+    for (auto _ : State) {
+        for (std::size_t Command = 0; Command < ChangeHistory::MostChanges; ++Command) {
+            CallEventHandler(Form->Desenha->OnClick, Form->Desenha);
+            QCoreApplication::processEvents();
+        }
+    }
+    const ChangeHistory* History = Canvas->History();
+    State.counters["history_KiB"] = static_cast<double>(History->Bytes()) / 1024;
+    State.counters["changes"] = static_cast<double>(History->Undoable());
+}
+
 } // namespace
 
 void RegisterCommandBenchmarks(const RunLength& Length) {
+    for (const Command& C : {LargestRectangle, ClearedRectangle}) {
+        benchmark::RegisterBenchmark(("HistoryMemory/" + std::string(C.Name)).c_str(),
+                                     HistoryMemory, C)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("HistoryTake/" + std::string(C.Name)).c_str(), HistoryTake, C)
+            ->Unit(benchmark::kMicrosecond)
+            ->MinTime(Length.MinSeconds)
+            ->Repetitions(Length.Repetitions)
+            ->ComputeStatistics("least", Least)
+            ->ReportAggregatesOnly(Length.Repetitions > 1);
+    }
     for (const Command& C : {LargestRectangle, LargestParallelogram, ClearedParallelogram}) {
         benchmark::RegisterBenchmark(("RecordMemory/" + std::string(C.Name)).c_str(), RecordMemory,
                                      C)
