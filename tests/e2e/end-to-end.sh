@@ -129,8 +129,8 @@ marker_shows() { # step
     [ "${magenta%.*}" -gt 20 ] || fail "$1: the step's pixel is not marked ($magenta pixels)"
 }
 # The picture's menu with a right click over its middle, once it shows (a slow machine takes a
-# while), an item chosen with the keys from the menu's end.
-menu_item_from_the_end() { # count
+# while), and an item chosen with the keys from the menu's end or its top.
+open_picture_menu() {
     local before shown=''
     before=$(xdotool search --onlyvisible --pid "$figuras_pid" 2>/dev/null | wc -l)
     xdotool mousemove $(at $((228 + 320)) $((6 + 240)))
@@ -143,7 +143,15 @@ menu_item_from_the_end() { # count
     done
     [ -n "$shown" ] || fail "the picture's menu did not show"
     sleep 0.2
+}
+menu_item_from_the_end() { # count
+    open_picture_menu
     for _ in $(seq "$1"); do xdotool key Up; sleep 0.05; done
+    xdotool key Return
+}
+menu_item_from_the_top() { # count
+    open_picture_menu
+    for _ in $(seq "$1"); do xdotool key Down; sleep 0.05; done
     xdotool key Return
 }
 menu_item_from_the_end 2
@@ -262,6 +270,28 @@ marker_shows 27-room-replay
 xdotool key Escape
 draw_expected 28-room-after-the-replay parallelogram 130 30 500 400 300
 wait_for_picture 28-room-after-the-replay 28-room-after-the-replay room_picture
+
+# Undo and redo with the keyboard in a field: Ctrl+Z three times goes back over the last three
+# commands (the parallelogram at x = 130, the one Enter drew again at the held end, the one drawn
+# after the error) to the picture the error's clear left; Ctrl+Shift+Z and Ctrl+Y twice come
+# forward again; the field kept its text, as Enter then shows. The menu's first item, chosen with
+# the keys, undoes too.
+xdotool windowraise "$window"
+field_x1
+xdotool key ctrl+z
+expect_picture 29-undone parallelogram 120 30 500 400 300
+xdotool key ctrl+z ctrl+z
+expect_picture 30-undone-to-the-clear
+xdotool key ctrl+shift+z ctrl+y
+expect_picture 31-redone parallelogram 120 30 500 400 300
+xdotool key ctrl+y
+expect_picture 32-redone-to-the-last parallelogram 130 30 500 400 300
+xdotool key ctrl+z
+expect_picture 33-undone-again parallelogram 120 30 500 400 300
+xdotool key Return
+expect_picture 34-enter-after-the-undo parallelogram 130 30 500 400 300
+menu_item_from_the_top 1
+expect_picture 35-undone-from-the-menu parallelogram 120 30 500 400 300
 
 "$send_close" "$window" || fail "could not ask the window to close"
 for _ in $(seq 100); do kill -0 "$figuras_pid" 2>/dev/null || break; sleep 0.05; done
