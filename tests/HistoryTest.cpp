@@ -15,6 +15,7 @@
 #include "support/ShippedFigures.h"
 #include "support/ShownWindow.h"
 #include "view/PictureView.h"
+#include "view/ProjectorWindow.h"
 #include "view/Replay.h"
 
 #include <QAction>
@@ -41,6 +42,7 @@ private slots:
     void past_its_memory_the_oldest_changes_go();
     void after_an_undo_the_replay_the_table_and_the_check_are_of_the_change_before();
     void a_replay_under_way_ends_first();
+    void the_room_s_window_undoes_and_names_the_same_changes();
     void the_record_keeps_a_cleared_figure_in_runs();
 
 private:
@@ -362,6 +364,25 @@ void HistoryTest::a_replay_under_way_ends_first() {
     Undo();
     QVERIFY(!View()->Replay());
     QVERIFY(Picture() == First);
+}
+
+void HistoryTest::the_room_s_window_undoes_and_names_the_same_changes() {
+    DrawFigure(*Form, 0, {"10", "10", "100", "100", ""});
+    const QImage First = Picture();
+    DrawFigure(*Form, 3, {"120", "30", "500", "400", "300"});
+    const QImage Second = Picture();
+    View()->ShowProjector();
+    PictureView* Room = View()->Projector()->View();
+    QVERIFY(QTest::qWaitForWindowExposed(Room->window()));
+    QTest::keyClick(Room, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Picture() == First);
+    QMenu* Menu = RightClickMenu(Room, Room->rect().center());
+    QVERIFY(Menu);
+    QCOMPARE(Menu->actions()[0]->text(), "Desfazer Rectangulo");
+    QCOMPARE(Menu->actions()[1]->text(), "Refazer Paralelogramo");
+    Menu->actions()[1]->trigger();
+    Menu->close();
+    QVERIFY(Picture() == Second);
 }
 
 void HistoryTest::the_record_keeps_a_cleared_figure_in_runs() {

@@ -283,6 +283,27 @@ for (const ratio of [1, 2]) {
                 'Shift+F5 went on to the browser');
         });
 
+        it('undoes and redoes with the keys in a field, which the browser does not get', async () => {
+            const drawn = figuras.drawn(Parallelogram);
+            await figuras.click('clear');
+            await figuras.expectPicture('undo-1-cleared', figuras.drawn());
+            await figuras.click('x1');
+            await figuras.key('Control+z');
+            await figuras.expectPicture('undo-2-clear-undone', drawn);
+            await figuras.key('Control+Shift+Z');
+            await figuras.expectPicture('undo-3-clear-redone', figuras.drawn());
+            await figuras.key('Control+z');
+            await figuras.expectPicture('undo-4-undone-again', drawn);
+            await figuras.key('Control+y');
+            await figuras.expectPicture('undo-5-redone-with-y', figuras.drawn());
+            await figuras.key('Control+z');
+            await figuras.expectPicture('undo-6-undone-once-more', drawn);
+            const taken = await page.evaluate(() => window.keysTaken);
+            for (const key of ['Control+z', 'Control+Shift+Z', 'Control+y']) {
+                assert.ok(taken.includes(key), `${key} went on to the browser`);
+            }
+        });
+
         it('shows the picture in a window of its own with F11, full screen with the page', async () => {
             const drawn = figuras.drawn(Parallelogram);
             // Its readout stands where the view has room for it, on the picture or beside it.

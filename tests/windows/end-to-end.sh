@@ -3,7 +3,9 @@
 # of its own with a window manager, used as a person would: the window and its start-up state,
 # Enter drawing the rectangle, a text that is not a number bringing the error box while the
 # program goes on with its picture, the wheel and Ctrl+0, F5's replay and its held end, F6's
-# check, the guessing replay, the window for the back of a room, and closing with exit code 0. The picture on the screen is compared, pixel for pixel, with what the figure routines draw.
+# check, the guessing replay, the window for the back of a room, undo and redo, and closing with
+# exit code 0. The picture on the screen is compared, pixel for pixel, with what the figure
+# routines draw.
 # The folder is run with nothing else on Wine's path: every DLL it needs must be in it.
 #   end-to-end.sh FOLDER RENDER-REFERENCE WINE-ENV SCREENSHOT-DIR NAME
 set -euo pipefail
@@ -221,6 +223,23 @@ for _ in $(seq 100); do xdotool search --onlyvisible --name '^Figuras: vista$' >
 xdotool search --onlyvisible --name '^Figuras: vista$' >/dev/null 2>&1 && fail "the room's window stays"
 kill -0 "$figuras_pid" 2>/dev/null || fail "closing the room's window ended the program"
 expect_picture 19-after-the-room parallelogram 50 30 500 400 300
+
+# Undo and redo with the keyboard in a field: Ctrl+Z back to the rectangle drawn before the
+# parallelogram, Ctrl+Shift+Z forward again, Ctrl+Z and Ctrl+Y once more.
+field_x1
+with_ctrl z
+expect_picture 20-undone rectangle 50 30 500 400
+await_focus "$window"
+xdotool keydown ctrl keydown shift
+sleep 0.1
+xdotool key z
+sleep 0.05
+xdotool keyup shift keyup ctrl
+expect_picture 21-redone parallelogram 50 30 500 400 300
+with_ctrl z
+expect_picture 22-undone-again rectangle 50 30 500 400
+with_ctrl y
+expect_picture 23-redone-with-y parallelogram 50 30 500 400 300
 
 # Closed as a window manager closes it: the program ends, with exit code 0.
 wmctrl -i -c "$window" || fail "could not ask the window to close"
