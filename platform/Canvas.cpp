@@ -314,31 +314,22 @@ void TCanvas::SetNameOfChanges(std::function<String()> NameOfChanges) {
     NameOfChanges_ = std::move(NameOfChanges);
 }
 
-bool TCanvas::Undo() {
+bool TCanvas::Undo() { return GoOver(&ChangeHistory::Undo); }
+
+bool TCanvas::Redo() { return GoOver(&ChangeHistory::Redo); }
+
+bool TCanvas::GoOver(bool (ChangeHistory::*Way)(QImage&, ChangeRecord&)) {
     // What an event left unsealed is a change of its own first.
     ReportIfChanged();
     TakeChange();
-    if (!History_ || !History_->Undo(*Bitmap_, *Record_)) {
+    if (!History_ || !(History_.get()->*Way)(*Bitmap_, *Record_)) {
         return false;
     }
-    Rewritten();
-    return true;
-}
-
-bool TCanvas::Redo() {
-    ReportIfChanged();
-    TakeChange();
-    if (!History_ || !History_->Redo(*Bitmap_, *Record_)) {
-        return false;
-    }
-    Rewritten();
-    return true;
-}
-
-void TCanvas::Rewritten() {
+    // Written as an event would have: the bitmap's address taken anew, and the control told.
     TakeBits();
     Changed();
     ReportIfChanged();
+    return true;
 }
 
 void TCanvas::PrepareForEvent() {

@@ -126,8 +126,8 @@ private:
     }
     void ReportIfChanged();
     void PrepareForEvent();
-    // After an undo or a redo wrote the picture.
-    void Rewritten();
+    // Undoes or redoes with the history.
+    bool GoOver(bool (ChangeHistory::*Way)(QImage&, ChangeRecord&));
     // The history takes the change the record sealed last, if it has not yet; and that, for
     // every canvas, once the event loop is idle.
     void TakeChange();
