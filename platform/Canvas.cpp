@@ -285,7 +285,7 @@ void TCanvas::TakeChange() {
     }
     ChangeToTake_ = false;
     // Pixels set since, outside any event, may have gone round the room over its steps.
-    History_->Took(*Record_, *Bitmap_, std::move(NameToTake_), NextSlot() == Record_->OpenStart());
+    History_->Took(*Record_, *Bitmap_, NameOfChanges_, NextSlot() == Record_->OpenStart());
 }
 
 void TCanvas::TakeChangesWhenIdle() {
@@ -310,8 +310,9 @@ void TCanvas::TakeChangesWhenIdle() {
     }
 }
 
-void TCanvas::SetNameOfChanges(std::function<String()> NameOfChanges) {
-    NameOfChanges_ = std::move(NameOfChanges);
+void TCanvas::NameChangesFrom(const String& Name) {
+    TakeChange();
+    NameOfChanges_ = Name;
 }
 
 bool TCanvas::Undo() { return GoOver(&ChangeHistory::Undo); }
@@ -356,9 +357,7 @@ void TCanvas::ReportIfChanged() {
     if (Record_) {
         TakeChange();
         if (Record_->Seal(NextSlot(), InsideCalls - ReportedInsideCalls_)) {
-            // Named as the event leaves the window; kept once the window is drawn.
             ChangeToTake_ = true;
-            NameToTake_ = NameOfChanges_ ? NameOfChanges_() : String();
             TakeChangesWhenIdle();
         }
     }

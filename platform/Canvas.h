@@ -116,8 +116,9 @@ public:
     const ChangeHistory* History();
     bool Undo();
     bool Redo();
-    // What names each change as the history takes it: the figure it drew.
-    void SetNameOfChanges(std::function<String()> NameOfChanges);
+    // From now on the changes are named Name, the figure chosen, for the history; those made
+    // before keep the name they had.
+    void NameChangesFrom(const String& Name);
 
 private:
     void Changed() {
@@ -164,9 +165,8 @@ private:
     bool Records_ = false;
     std::unique_ptr<ChangeRecord> Record_;
     std::unique_ptr<ChangeHistory> History_;
-    std::function<String()> NameOfChanges_;
+    String NameOfChanges_;
     bool ChangeToTake_ = false;
-    String NameToTake_;
     PixelStep* Steps_ = &NoRecord;
     std::uint64_t SlotMask_ = 0;
     std::uint64_t OtherSlots_ = 0;

@@ -74,9 +74,7 @@ PictureMenu::Change MenuChange(const ChangeHistory::Change* What) {
 
 void PictureView::SetCanvas(TCanvas* Canvas) {
     Canvas_ = Canvas;
-    if (Canvas && !Dialogs_) {
-        Canvas->SetNameOfChanges([this] { return FigureChosen(); });
-    }
+    FollowFigureChosen();
     if (Projector_) {
         Projector_->View()->SetCanvas(Canvas);
     }
@@ -254,16 +252,21 @@ void PictureView::CheckSides() {
 
 // Undo and redo.
 
-String PictureView::FigureChosen() {
-    // The dialog's one list of figures shows it as the command ends.
-    if (!FigureList_) {
-        const QList<QComboBox*> Lists = window()->findChildren<QComboBox*>();
-        if (Lists.size() != 1) {
-            return {};
-        }
-        FigureList_ = Lists.front();
+void PictureView::FollowFigureChosen() {
+    if (FollowsFigure_ || !Canvas_ || Dialogs_) {
+        return;
     }
-    return FigureList_->currentText().toStdString();
+    // The dialog's one list of figures: what it shows as a command ends is the figure drawn.
+    const QList<QComboBox*> Lists = window()->findChildren<QComboBox*>();
+    if (Lists.size() != 1) {
+        return;
+    }
+    FollowsFigure_ = true;
+    const auto Name = [this](const QString& Figure) {
+        Canvas_->NameChangesFrom(Figure.toStdString());
+    };
+    Name(Lists.front()->currentText());
+    connect(Lists.front(), &QComboBox::currentTextChanged, this, Name);
 }
 
 void PictureView::Undo() {
@@ -425,6 +428,7 @@ void PictureView::resizeEvent(QResizeEvent*) {
 }
 
 void PictureView::showEvent(QShowEvent*) {
+    FollowFigureChosen();
     if (FitPending_) {
         FitLastFigure();
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/String.h"
 #include "view/IdealLines.h"
 #include "view/MagnifiedFrame.h"
 #include "view/PictureMenu.h"
@@ -19,7 +18,6 @@
 
 class PictureReplay;
 class ProjectorWindow;
-class QComboBox;
 class QPainter;
 class TCanvas;
 
@@ -169,8 +167,8 @@ private:
     void UpdateCursor();
     // Handles the window's zoom keys and the menu key; true when the key was one of them.
     bool HandleKey(QKeyEvent* Key);
-    // The figure a draw command drew, by its name in the dialog's list.
-    String FigureChosen();
+    // The dialog's view tells the canvas the figure its list shows chosen, to name the changes.
+    void FollowFigureChosen();
 
     TCanvas* Canvas_ = nullptr;
     bool Stretch_ = false;
@@ -200,5 +198,5 @@ private:
     // Whether the view keeps the replay's step in sight: from each replay's start until the
     // person drags the picture.
     bool Following_ = true;
-    QPointer<QComboBox> FigureList_;
+    bool FollowsFigure_ = false;
 };

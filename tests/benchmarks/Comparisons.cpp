@@ -19,6 +19,8 @@ struct Comparison {
 
 constexpr Comparison Comparisons[] = {
     {"SetPixel, per call, with its record", "SetPixel", "RawStore", "", 2.5},
+    {"  events back to back, each change taken as the next begins", "SetPixel/back to back",
+     "RawStore", "", 0},
     {"DesenhaClick, largest rectangle", "DesenhaClick/largest rectangle",
      "RawStores/largest rectangle", "", 6.0},
     {"DesenhaClick, largest parallelogram", "DesenhaClick/largest parallelogram",

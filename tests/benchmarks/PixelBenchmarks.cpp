@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -17,8 +19,11 @@ constexpr int Width = 640, Height = 480;
 
 // Every pixel of the window's picture, row by row, one SetPixel call each, in events of four rows
 // (2,560 pixels, a little more than the largest figure sets), each pixel going into the record of
-// its event, as in the program. The events' own beginning and end are counted in.
-void SetPixel(benchmark::State& State) {
+// its event, as in the program. The events' own beginning and end are counted in. Between events
+// the history takes each change, as the event loop does when it is idle between a person's
+// events (HistoryTake measures that); BackToBack, the events follow each other with nothing in
+// between, and each change is taken as the next event begins.
+void SetPixel(benchmark::State& State, bool BackToBack) {
     const auto Form = ShowNewWindow();
     if (!Form) {
         State.SkipWithError("the window did not show");
@@ -27,7 +32,9 @@ void SetPixel(benchmark::State& State) {
     constexpr int RowsPerEvent = 4;
     TCanvas* Canvas = Form->Image1->Canvas;
     for (auto _ : State) {
+        std::chrono::steady_clock::duration Spent{};
         for (int Top = 0; Top < Height; Top += RowsPerEvent) {
+            const auto Start = std::chrono::steady_clock::now();
             TCanvas::EventBegins();
             for (int Y = Top; Y < Top + RowsPerEvent; ++Y) {
                 for (int X = 0; X < Width; ++X) {
@@ -35,8 +42,14 @@ void SetPixel(benchmark::State& State) {
                 }
             }
             TCanvas::ReportChanges();
+            Spent += std::chrono::steady_clock::now() - Start;
+            if (!BackToBack) {
+                // What the event loop's idle does with the change, without the repaint.
+                benchmark::DoNotOptimize(Canvas->History());
+            }
         }
         benchmark::ClobberMemory();
+        State.SetIterationTime(std::chrono::duration<double>(Spent).count());
     }
     if (const ChangeRecord* Record = Canvas->LastChange();
         !Record || Record->StepCount() != Width * RowsPerEvent) {
@@ -65,13 +78,20 @@ void RawStore(benchmark::State& State) {
 } // namespace
 
 void RegisterPixelBenchmarks(const RunLength& Length) {
-    for (const auto& [Name, Function] :
-         {std::pair{"SetPixel", &SetPixel}, {"RawStore", &RawStore}}) {
-        benchmark::RegisterBenchmark(Name, Function)
+    for (const auto& [Name, BackToBack] :
+         {std::pair{"SetPixel", false}, {"SetPixel/back to back", true}}) {
+        benchmark::RegisterBenchmark(Name, SetPixel, BackToBack)
             ->Unit(benchmark::kMicrosecond)
+            ->UseManualTime()
             ->MinTime(Length.MinSeconds)
             ->Repetitions(Length.Repetitions)
             ->ComputeStatistics("least", Least)
             ->ReportAggregatesOnly(Length.Repetitions > 1);
     }
+    benchmark::RegisterBenchmark("RawStore", RawStore)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(Length.MinSeconds)
+        ->Repetitions(Length.Repetitions)
+        ->ComputeStatistics("least", Least)
+        ->ReportAggregatesOnly(Length.Repetitions > 1);
 }
