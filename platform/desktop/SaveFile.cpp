@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTreeView>
 #include <QWidget>
 
 #include <memory>
@@ -30,6 +32,24 @@ QString StartingFolder() {
     return !Documents.isEmpty() && QFileInfo(Documents).isDir() ? Documents : QDir::homePath();
 }
 
+// The toolkit's own dialog, where the system has none, sizes its list's columns for English words
+// and dates: the Portuguese ones would be cut. Each is made as wide as what it shows, the name's
+// taking the rest, in a dialog wide enough for all.
+void FitTheColumns(QFileDialog& Dialog) {
+    auto* Files = Dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (Files == nullptr) {
+        return;
+    }
+    QHeaderView* Header = Files->header();
+    Header->setStretchLastSection(false);
+    for (int Column = 1; Column < Header->count(); ++Column) {
+        Header->setSectionResizeMode(Column, QHeaderView::ResizeToContents);
+    }
+    Header->setSectionResizeMode(0, QHeaderView::Stretch);
+    Dialog.resize(Dialog.sizeHint().expandedTo(QSize(Header->fontMetrics().averageCharWidth() * 110,
+                                                     Header->fontMetrics().height() * 28)));
+}
+
 // The file the person chose, or nothing when they did not.
 std::optional<QString> AskWhere(QWidget* Over, const SaveOffer& What) {
     QPointer<QFileDialog> Dialog =
@@ -44,6 +64,7 @@ std::optional<QString> AskWhere(QWidget* Over, const SaveOffer& What) {
     Dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Tipo de ficheiro:"));
     Dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Guardar"));
     Dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    FitTheColumns(*Dialog);
     const bool Chosen = Dialog->exec() == QDialog::Accepted;
     if (!Dialog) {
         return std::nullopt; // its window went while it asked
