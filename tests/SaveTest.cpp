@@ -463,7 +463,7 @@ void SaveTest::a_save_that_fails_says_why_and_keeps_what_was_there() {
     QCOMPARE(Person.Boxes.size(), 1);
     const ShownBox& Box = Person.Boxes.constFirst();
     QCOMPARE(Box.Title, QString("Guardar imagem"));
-    QCOMPARE(Box.Text, QString("Não foi possível guardar o ficheiro %1: %2.")
+    QCOMPARE(Box.Text, QString("Não foi possível guardar o ficheiro\n%1:\n%2.")
                            .arg(QDir::toNativeSeparators(Path), reason));
     QCOMPARE(Box.Format, Qt::PlainText);
     QCOMPARE(Holding(folder), Had);

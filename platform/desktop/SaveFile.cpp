@@ -89,11 +89,12 @@ void OfferToSave(QWidget* Over, const SaveOffer& What, const QByteArray& Bytes) 
     if (!Why) {
         return;
     }
-    auto Box =
-        std::make_unique<QMessageBox>(QMessageBox::Warning, What.Caption,
-                                      QStringLiteral("Não foi possível guardar o ficheiro %1: %2.")
-                                          .arg(QDir::toNativeSeparators(*Path), *Why),
-                                      QMessageBox::Ok, Over ? Over->window() : nullptr);
+    auto Box = std::make_unique<QMessageBox>(
+        QMessageBox::Warning, What.Caption,
+        // The path on a line of its own: a box breaks a long one anywhere.
+        QStringLiteral("Não foi possível guardar o ficheiro\n%1:\n%2.")
+            .arg(QDir::toNativeSeparators(*Path), *Why),
+        QMessageBox::Ok, Over ? Over->window() : nullptr);
     Box->setTextFormat(Qt::PlainText);
     KeepAsFixedDialog(Box.get());
     RunModal(std::move(Box));
