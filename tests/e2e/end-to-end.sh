@@ -301,8 +301,21 @@ echo "ok: 24-steps-saved"
 # Into a folder that does not exist: a box names the file and says why; the picture is as it was.
 field_x1
 xdotool key ctrl+s
-save_as "Guardar imagem" "$saved/nenhuma/figuras.png"
 await_dialog "Guardar imagem"
+files=$dialog
+xdotool key ctrl+a
+xdotool type --delay 10 "$saved/nenhuma/figuras.png"
+xdotool key Return
+# The box bears the dialog's caption, in its place.
+box=''
+for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Guardar imagem$' 2>/dev/null | grep -vx "$files" |
+        head -n 1 || true)
+    [ -n "$box" ] && break
+    sleep 0.05
+done
+[ -n "$box" ] || fail "24-save-fails: no box says why"
+sleep 0.3
 import -window root "$shots/24-save-fails.png"
 xdotool key Return
 dialog_gone "Guardar imagem"
