@@ -5,11 +5,12 @@
 // one that only reads) that save/own-file-systems.sh mounts for it.
 #include "support/Gestures.h"
 #include "support/ReportBoxes.h"
+#include "support/SaveReasons.h"
 #include "support/ShownWindow.h"
 #include "support/ViewCheck.h"
 
 #include "platform/Application.h"
-#include "platform/ReplaceFile.h"
+#include "platform/WriteReplacing.h"
 #include "view/PictureView.h"
 #include "view/ProjectorWindow.h"
 #include "view/Replay.h"
@@ -421,9 +422,9 @@ void SaveTest::a_save_that_fails_says_why_and_keeps_what_was_there_data() {
     QTest::newRow("a full disk, over a file saved before")
         << Full << "figuras.png" << true << "o disco está cheio";
     QTest::newRow("a file system that only reads, over a file there")
-        << ReadOnly << "figuras.png" << false << "a pasta só permite leitura";
+        << ReadOnly << "figuras.png" << false << ReadOnlyFileSystemReason();
     QTest::newRow("a file system that only reads, a new file")
-        << ReadOnly << "nova.png" << false << "a pasta só permite leitura";
+        << ReadOnly << "nova.png" << false << ReadOnlyFileSystemReason();
     QTest::newRow("a folder that does not exist")
         << QString() << "não-existe/figuras.png" << false << "a pasta não existe";
 }
@@ -483,7 +484,7 @@ void SaveTest::a_folder_by_the_name_is_not_replaced() {
         Inside.write("dentro\n");
     }
     const auto Had = Holding(Work->path());
-    QCOMPARE(ReplaceFile(Folder, "imagem"), std::optional<QString>("é uma pasta"));
+    QCOMPARE(WriteReplacing(Folder, "imagem"), std::optional<QString>("é uma pasta"));
     QCOMPARE(Holding(Work->path()), Had);
     QCOMPARE(Holding(Folder).value("dentro.txt"), QByteArray("dentro\n"));
 }

@@ -1,10 +1,10 @@
 // The desktops: the toolkit's file dialog, which is the system's own where the system has one,
-// asks where; the program writes the file itself (platform/ReplaceFile.h) and says in a box why
+// asks where; the program writes the file itself (platform/WriteReplacing.h) and says in a box why
 // it could not.
 #include "platform/SaveFile.h"
 
 #include "platform/FixedDialog.h"
-#include "platform/ReplaceFile.h"
+#include "platform/WriteReplacing.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -85,7 +85,7 @@ void OfferToSave(QWidget* Over, const SaveOffer& What, const QByteArray& Bytes) 
         return;
     }
     LastFolder = QFileInfo(*Path).absolutePath();
-    const std::optional<QString> Why = ReplaceFile(*Path, Bytes);
+    const std::optional<QString> Why = WriteReplacing(*Path, Bytes);
     if (!Why) {
         return;
     }

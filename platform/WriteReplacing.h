@@ -10,4 +10,4 @@
 // no part of a file and whatever Path was as it was. A file that only reads is not replaced. Why
 // it failed, in a few Portuguese words from the system's own error ("o disco está cheio"); nothing
 // when the file is written. On the desktops, where the program writes files itself.
-std::optional<QString> ReplaceFile(const QString& Path, const QByteArray& Bytes);
+std::optional<QString> WriteReplacing(const QString& Path, const QByteArray& Bytes);

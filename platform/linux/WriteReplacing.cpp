@@ -1,6 +1,6 @@
 // POSIX: a new file of a random name beside the one to write, hidden by its leading dot, written,
 // flushed to the disk and renamed over it; the reason of a failure from errno.
-#include "platform/ReplaceFile.h"
+#include "platform/WriteReplacing.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -67,7 +67,7 @@ bool WriteAll(int File, const QByteArray& Bytes) {
 
 } // namespace
 
-std::optional<QString> ReplaceFile(const QString& Path, const QByteArray& Bytes) {
+std::optional<QString> WriteReplacing(const QString& Path, const QByteArray& Bytes) {
     QByteArray Target = QFile::encodeName(Path);
     // A link stays a link: the file it names is the one replaced.
     struct stat Old {};

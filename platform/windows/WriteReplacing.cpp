@@ -1,7 +1,7 @@
 // Windows: a new file of a random name beside the one to write, written, flushed to the disk and
 // moved over it with MoveFileEx, which replaces in one step; the reason of a failure from
 // GetLastError.
-#include "platform/ReplaceFile.h"
+#include "platform/WriteReplacing.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,7 +61,7 @@ QString Reason(DWORD Error, Doing When, const std::wstring& Target) {
 
 } // namespace
 
-std::optional<QString> ReplaceFile(const QString& Path, const QByteArray& Bytes) {
+std::optional<QString> WriteReplacing(const QString& Path, const QByteArray& Bytes) {
     const QFileInfo Info(Path);
     const std::wstring Target = QDir::toNativeSeparators(Info.absoluteFilePath()).toStdWString();
     // A file marked read-only is kept as it is.
