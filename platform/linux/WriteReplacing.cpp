@@ -3,10 +3,10 @@
 #include "platform/WriteReplacing.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,9 +72,10 @@ std::optional<QString> WriteReplacing(const QString& Path, const QByteArray& Byt
     // A link stays a link: the file it names is the one replaced.
     struct stat Old {};
     if (::lstat(Target.constData(), &Old) == 0 && S_ISLNK(Old.st_mode)) {
-        if (char* Real = ::realpath(Target.constData(), nullptr)) {
-            Target = Real;
-            std::free(Real);
+        // The toolkit's, not realpath(), which the package's hardening check takes for a copy
+        // it cannot check.
+        if (const QString Real = QFileInfo(Path).canonicalFilePath(); !Real.isEmpty()) {
+            Target = QFile::encodeName(Real);
         }
     }
     const bool Exists = ::stat(Target.constData(), &Old) == 0;
