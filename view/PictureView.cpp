@@ -8,6 +8,7 @@
 #include "steps/StepText.h"
 #include "view/ProjectorWindow.h"
 #include "view/Replay.h"
+#include "view/SaveFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -285,11 +286,23 @@ void PictureView::Redo() {
 
 // Saving.
 
-void PictureView::SaveImage() {}
+void PictureView::SaveImage() {
+    if (const QImage* Image = Picture()) {
+        SavePictureFile(this, *Image);
+    }
+}
 
-void PictureView::SaveView() {}
+void PictureView::SaveView() {
+    if (Picture()) {
+        SaveViewFile(this, ViewImage());
+    }
+}
 
-void PictureView::SaveSteps() {}
+void PictureView::SaveSteps() {
+    if (HasSteps()) {
+        SaveStepsFile(this, StepsTable(*Canvas_->LastChange(), Canvas_->Bitmap().size()));
+    }
+}
 
 void PictureView::UpdateCursor() {
     if (Dragging_) {
@@ -648,6 +661,13 @@ bool PictureView::HandleKey(QKeyEvent* Key) {
     }
     if (Modifiers != Qt::ControlModifier) {
         return false;
+    }
+    if (Key->key() == Qt::Key_S) {
+        if ((Key->modifiers() & Qt::ShiftModifier) || !Picture()) {
+            return false;
+        }
+        SaveImage();
+        return true;
     }
     switch (Key->key()) {
     case Qt::Key_Plus:

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built program in an X server of its own, used as a person would: typing into its fields,
 # pressing Enter, clicking its buttons and picking a figure. After each step the picture on the
-# screen is compared, pixel for pixel, with what the figure's routine draws; at the end the
-# window is closed as a window manager closes it, and the program must end with exit code 0.
+# screen is compared, pixel for pixel, with what the figure's routine draws, and each file it saves
+# with what it must hold; at the end the window is closed as a window manager closes it, and the
+# program must end with exit code 0.
 #   end-to-end.sh FIGURAS SEND-CLOSE RENDER-REFERENCE SCREENSHOT-DIR
 set -euo pipefail
 
@@ -58,9 +59,53 @@ expect_magnified() { # step factor ox oy figures...
     wait_for_picture "$1" "$1" picture_in_place
 }
 
+# Saving: the file dialog, by its caption, once it shows; a path typed over the name it offers and
+# Enter; then until it is gone. Files go to a folder of the test's own.
+saved=$work/guardados
+mkdir "$saved"
+await_dialog() { # caption
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
+        fail "no dialog \"$1\""
+    sleep 0.3
+}
+dialog_gone() { # caption
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    fail "the dialog \"$1\" did not go away"
+}
+save_as() { # caption path [keys after Enter, as for a question]
+    await_dialog "$1"
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$2"
+    xdotool key Return
+    if [ -n "${3:-}" ]; then
+        sleep 0.5
+        import -window root "$work/question.png"
+        xdotool key "$3"
+    fi
+    dialog_gone "$1"
+}
+# The file is the picture drawn, pixel for pixel.
+file_is_expected() { # step file
+    for _ in $(seq 50); do [ -s "$2" ] && break; sleep 0.1; done
+    local differing
+    differing=$(compare -metric AE "$2" "$work/expected.png" null: 2>&1 || true)
+    [ "$differing" = 0 ] || fail "$1: the saved file is not the picture ($differing pixels differ)"
+    echo "ok: $1"
+}
+
 expect_picture 01-start
 desenha_button
 expect_picture 02-desenha-at-once rectangle 50 30 500 400
+
+# Ctrl+S with the keyboard in a field saves the picture as it is, under the name typed.
+field_x1
+xdotool key ctrl+s
+save_as "Guardar imagem" "$saved/figuras.png"
+draw_expected 02-saved rectangle 50 30 500 400
+file_is_expected 02-saved "$saved/figuras.png"
 
 field_x1
 type_into 120
@@ -236,6 +281,54 @@ cp "$work/screen.png" "$shots/23-guessing-answered.png"
 echo "ok: the guessing replay asks and takes the answer"
 xdotool key Escape
 expect_picture 24-guessing-ended parallelogram 120 30 500 400 300
+
+# The picture's menu saves (its seventh, sixth and fifth items from the end): the picture over the
+# file saved before, once the dialog's question is answered Yes; the view magnified 4 times about
+# its middle with the keys, as the screen shows it; and the steps' table, UTF-8 with no byte-order
+# mark, its header first and the clear of "Apaga Imagem" its first step.
+menu_item_from_the_end 7
+save_as "Guardar imagem" "$saved/figuras.png" alt+s
+cp "$work/question.png" "$shots/24-save-asks-to-replace.png"
+draw_expected 24-saved-over parallelogram 120 30 500 400 300
+file_is_expected 24-saved-over "$saved/figuras.png"
+xdotool key ctrl+plus ctrl+plus
+expect_magnified 24-view-4x 4 960 720 parallelogram 120 30 500 400 300
+menu_item_from_the_end 6
+save_as "Guardar vista" "$saved/vista.png"
+file_is_expected 24-view-saved "$saved/vista.png"
+xdotool key ctrl+0
+menu_item_from_the_end 5
+save_as "Guardar os passos" "$saved/passos.tsv"
+[ "$(head -c 3 "$saved/passos.tsv" | od -An -tx1 | tr -d ' ')" = 706173 ] ||
+    fail "24-steps-saved: the table does not begin with its header"
+[ "$(sed -n 1p "$saved/passos.tsv")" = "$(printf 'passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta')" ] ||
+    fail "24-steps-saved: the header is $(sed -n 1p "$saved/passos.tsv")"
+[ "$(sed -n 2p "$saved/passos.tsv")" = "$(printf '1\tlimpa\t0\t479\t0\t0\tbranco\t\t\t\t\t\t')" ] ||
+    fail "24-steps-saved: the first step is $(sed -n 2p "$saved/passos.tsv")"
+echo "ok: 24-steps-saved"
+# Into a folder that does not exist: a box names the file and says why; the picture is as it was.
+field_x1
+xdotool key ctrl+s
+await_dialog "Guardar imagem"
+files=$dialog
+xdotool key ctrl+a
+xdotool type --delay 10 "$saved/nenhuma/figuras.png"
+xdotool key Return
+# The box bears the dialog's caption, in its place.
+box=''
+for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Guardar imagem$' 2>/dev/null | grep -vx "$files" |
+        head -n 1 || true)
+    [ -n "$box" ] && break
+    sleep 0.05
+done
+[ -n "$box" ] || fail "24-save-fails: no box says why"
+sleep 0.3
+import -window root "$shots/24-save-fails.png"
+xdotool key Return
+dialog_gone "Guardar imagem"
+[ ! -e "$saved/nenhuma" ] || fail "24-save-fails: the folder was made"
+expect_picture 24-after-the-failed-save parallelogram 120 30 500 400 300
 
 # The window for the back of a room: F11 opens "Figuras: vista", the last figure whole at the
 # real size in its middle (it is too large for 2x in 1,024 by 640); a command in the dialog shows

@@ -1,12 +1,16 @@
 // The page, as it is shipped, in Chromium, used as a person would: typing into its fields,
 // pressing Enter, clicking its buttons, turning the wheel over the picture, replaying a command
-// with the keys and checking its sides, at the page's device pixel ratios 1 and 2. After each step
-// the picture on the screen is compared, pixel for pixel, with what the figures' routines draw.
+// with the keys and checking its sides, saving to files (downloads), at the page's device pixel
+// ratios 1 and 2. After each step the picture on the screen is compared, pixel for pixel, with what
+// the figures' routines draw.
 //   FIGURAS_WEB_ZIP=... FIGURAS_SERVE=scripts/serve-web.sh FIGURAS_RENDER_REFERENCE=...
 //   FIGURAS_SHOTS=... node --test page.test.mjs
 import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { launch, serve, sleep, watchErrors } from './browser.mjs';
+import { Pixels, drawnPicture, launch, serve, sleep, watchErrors } from './browser.mjs';
 import { FigurasPage } from './figuras-page.mjs';
 
 const { FIGURAS_WEB_ZIP: zip, FIGURAS_SERVE: serveScript,
@@ -219,6 +223,77 @@ for (const ratio of [1, 2]) {
             await figuras.expectPicture('16-sides-checked', drawn);
             assert.ok((await page.evaluate(() => window.keysTaken)).includes('F6'),
                 'F6 went on to the browser');
+        });
+
+        it('saves the picture, the view and the steps as downloads of their names, Ctrl+S from a field too', async () => {
+            // What the browser downloads goes to a folder of the test's own, each file under its
+            // own id, with the name the page gave it told apart.
+            const folder = mkdtempSync(join(tmpdir(), 'figuras-saved-'));
+            const session = await browser.target().createCDPSession();
+            const named = new Map(), finished = [];
+            session.on('Browser.downloadWillBegin', (download) =>
+                named.set(download.guid, download.suggestedFilename));
+            session.on('Browser.downloadProgress', (download) => {
+                if (download.state === 'completed') {
+                    finished.push(download.guid);
+                }
+            });
+            await session.send('Browser.setDownloadBehavior',
+                { behavior: 'allowAndName', downloadPath: folder, eventsEnabled: true });
+            const downloaded = async (act) => {
+                const before = finished.length;
+                await act();
+                for (let i = 0; i < 100 && finished.length === before; i++) {
+                    await sleep(100);
+                }
+                assert.equal(finished.length, before + 1, 'nothing was downloaded');
+                const guid = finished.at(-1);
+                return { name: named.get(guid), bytes: readFileSync(join(folder, guid)) };
+            };
+            // An item of the picture's menu, by its place from the menu's end.
+            const item = async (fromTheEnd) => {
+                await page.mouse.click(...figuras.inPicture(320, 240), { button: 'right' });
+                await sleep(300);
+                await figuras.key(...Array(fromTheEnd).fill('ArrowUp'), 'Enter');
+            };
+            try {
+                const picture = drawnPicture(renderReference, Parallelogram);
+                // "Guardar imagem": the picture as it is, 640 x 480, whatever the screen's density.
+                const image = await downloaded(() => item(7));
+                assert.equal(image.name, 'figuras.png');
+                const saved = Pixels.fromPng(image.bytes);
+                assert.deepEqual([saved.width, saved.height], [640, 480]);
+                assert.equal(saved.differences(picture), 0, 'the saved picture is not the picture');
+                // "Guardar vista": the view as the screen shows it, in its device pixels.
+                const view = await downloaded(() => item(6));
+                assert.equal(view.name, 'figuras-vista.png');
+                const shown = Pixels.fromPng(view.bytes);
+                assert.deepEqual([shown.width, shown.height], [640 * ratio, 480 * ratio]);
+                assert.equal(shown.differences(figuras.drawn(Parallelogram)), 0,
+                    'the saved view is not the view');
+                // "Guardar os passos": the table "Copiar os passos" copies, byte for byte, in UTF-8
+                // with no byte-order mark.
+                const steps = await downloaded(() => item(5));
+                assert.equal(steps.name, 'figuras-passos.tsv');
+                await item(1);
+                await sleep(300);
+                const copied = await page.evaluate(() => navigator.clipboard.readText());
+                assert.deepEqual(steps.bytes, Buffer.from(copied, 'utf8'));
+                assert.equal(steps.bytes.toString('utf8').split('\n')[0],
+                    'passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta');
+                // Ctrl+S with the keys in a field: the picture, and the browser saves no page.
+                await figuras.click('x1');
+                const again = await downloaded(() => figuras.key('Control+s'));
+                assert.equal(again.name, 'figuras.png');
+                assert.equal(Pixels.fromPng(again.bytes).differences(picture), 0);
+                assert.ok((await page.evaluate(() => window.keysTaken)).includes('Control+s'),
+                    'Ctrl+S went on to the browser');
+                await figuras.expectPicture('16-after-the-saves', figuras.drawn(Parallelogram));
+            } finally {
+                await session.send('Browser.setDownloadBehavior', { behavior: 'default' });
+                await session.detach();
+                rmSync(folder, { recursive: true });
+            }
         });
 
         it('holds the replay\'s last step until Escape, keeping the keys from the fields', async () => {

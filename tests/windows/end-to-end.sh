@@ -3,9 +3,10 @@
 # of its own with a window manager, used as a person would: the window and its start-up state,
 # Enter drawing the rectangle, a text that is not a number bringing the error box while the
 # program goes on with its picture, the wheel and Ctrl+0, F5's replay and its held end, F6's
-# check, the guessing replay, the window for the back of a room, undo and redo, and closing with
-# exit code 0. The picture on the screen is compared, pixel for pixel, with what the figure
-# routines draw.
+# check, the guessing replay, saving the picture with Ctrl+S in the system's file dialog, the
+# window for the back of a room, undo and redo, and closing with exit code 0. The picture on the
+# screen is compared, pixel for pixel, with what the figure routines draw, and so is the file
+# saved.
 # The folder is run with nothing else on Wine's path: every DLL it needs must be in it.
 #   end-to-end.sh FOLDER RENDER-REFERENCE WINE-ENV SCREENSHOT-DIR NAME
 set -euo pipefail
@@ -185,6 +186,36 @@ picture_shot "$work/answered.png"
 echo "ok: 15-guessing"
 press Escape
 expect_picture 16-guessing-ended parallelogram 50 30 500 400 300
+
+# Ctrl+S with the keyboard in a field: the system's file dialog, "Guardar imagem", takes a path
+# typed on drive Z: (the host's /), and the file is the picture, pixel for pixel.
+saved=$work/guardados
+mkdir "$saved"
+field_x1
+with_ctrl s
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Guardar imagem$' | head -n 1) ||
+    fail "Ctrl+S opened no file dialog"
+await_focus "$dialog"
+sleep 0.5
+import -window root "$shots/$name-16-save-dialog.png"
+# The name it offers, in the field of the file's name, rubbed out and replaced by the path (a
+# field of Windows' own selects nothing at Ctrl+A).
+xdotool key End
+for _ in $(seq 20); do xdotool key BackSpace; done
+xdotool type --delay 20 "Z:${saved//\//\\}\\figuras.png"
+sleep 0.3
+import -window root "$shots/$name-16-save-dialog-typed.png"
+xdotool key Return
+for _ in $(seq 100); do [ -s "$saved/figuras.png" ] && break; sleep 0.1; done
+draw_expected 16-saved parallelogram 50 30 500 400 300
+differing=$(compare -metric AE "$saved/figuras.png" "$work/expected.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "16-saved: the saved file is not the picture ($differing pixels differ)"
+echo "ok: 16-saved"
+for _ in $(seq 100); do [ "$(visible_windows | wc -l)" -eq 1 ] && break; sleep 0.05; done
+expect_picture 16-after-the-save parallelogram 50 30 500 400 300
+# Under Wine and openbox the dialog, once gone, leaves the focus to no window: a click gives it
+# back, as a person's would.
+field_x1
 
 # F11: "Figuras: vista", the last figure whole at the real size in its middle; F11 in it puts it
 # full screen and Escape brings it back; closed, the dialog goes on with its picture.

@@ -1,0 +1,101 @@
+// The desktops: the toolkit's file dialog, which is the system's own where the system has one,
+// asks where; the program writes the file itself (platform/WriteReplacing.h) and says in a box why
+// it could not.
+#include "platform/SaveFile.h"
+
+#include "platform/FixedDialog.h"
+#include "platform/WriteReplacing.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTreeView>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Where the last file was saved, while the program runs: the next is offered there.
+QString LastFolder;
+
+QString StartingFolder() {
+    if (!LastFolder.isEmpty() && QFileInfo(LastFolder).isDir()) {
+        return LastFolder;
+    }
+    const QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !Documents.isEmpty() && QFileInfo(Documents).isDir() ? Documents : QDir::homePath();
+}
+
+// The toolkit's own dialog, where the system has none, sizes its list's columns for English words
+// and dates: the Portuguese ones would be cut. Each is made as wide as what it shows, the name's
+// taking the rest, in a dialog wide enough for all.
+void FitTheColumns(QFileDialog& Dialog) {
+    auto* Files = Dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (Files == nullptr) {
+        return;
+    }
+    QHeaderView* Header = Files->header();
+    Header->setStretchLastSection(false);
+    for (int Column = 1; Column < Header->count(); ++Column) {
+        Header->setSectionResizeMode(Column, QHeaderView::ResizeToContents);
+    }
+    Header->setSectionResizeMode(0, QHeaderView::Stretch);
+    Dialog.resize(Dialog.sizeHint().expandedTo(QSize(Header->fontMetrics().averageCharWidth() * 110,
+                                                     Header->fontMetrics().height() * 28)));
+}
+
+// The file the person chose, or nothing when they did not.
+std::optional<QString> AskWhere(QWidget* Over, const SaveOffer& What) {
+    QPointer<QFileDialog> Dialog =
+        new QFileDialog(Over ? Over->window() : nullptr, What.Caption, StartingFolder(), What.Kind);
+    Dialog->setAcceptMode(QFileDialog::AcceptSave);
+    Dialog->setFileMode(QFileDialog::AnyFile);
+    Dialog->setDefaultSuffix(What.Suffix);
+    Dialog->selectFile(What.Name);
+    // The program's own words where the toolkit's catalogue has Brazilian ones.
+    Dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Pasta:"));
+    Dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Nome do ficheiro:"));
+    Dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Tipo de ficheiro:"));
+    Dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Guardar"));
+    Dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    FitTheColumns(*Dialog);
+    const bool Chosen = Dialog->exec() == QDialog::Accepted;
+    if (!Dialog) {
+        return std::nullopt; // its window went while it asked
+    }
+    const QStringList Files = Dialog->selectedFiles();
+    delete Dialog;
+    if (!Chosen || Files.isEmpty()) {
+        return std::nullopt;
+    }
+    return Files.constFirst();
+}
+
+} // namespace
+
+void OfferToSave(QWidget* Over, const SaveOffer& What, const QByteArray& Bytes) {
+    const std::optional<QString> Path = AskWhere(Over, What);
+    if (!Path) {
+        return;
+    }
+    LastFolder = QFileInfo(*Path).absolutePath();
+    const std::optional<QString> Why = WriteReplacing(*Path, Bytes);
+    if (!Why) {
+        return;
+    }
+    auto Box = std::make_unique<QMessageBox>(
+        QMessageBox::Warning, What.Caption,
+        // The path on a line of its own: a box breaks a long one anywhere.
+        QStringLiteral("Não foi possível guardar o ficheiro\n%1:\n%2.")
+            .arg(QDir::toNativeSeparators(*Path), *Why),
+        QMessageBox::Ok, Over ? Over->window() : nullptr);
+    Box->setTextFormat(Qt::PlainText);
+    KeepAsFixedDialog(Box.get());
+    RunModal(std::move(Box));
+}
