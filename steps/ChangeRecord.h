@@ -126,7 +126,8 @@ public:
     // The last change, kept whole; it must have steps.
     Kept Keep() const;
     // The picture now shows Change's end, as after an undo of the changes since: it becomes the
-    // last change, or, with none, there is none to show. Either way a new one by its serial.
+    // last change; or the picture shows no change that can be shown. Either way the last change
+    // is another, by its serial.
     void ShowAgain(const Kept& Change);
     void ShowNone();
 
