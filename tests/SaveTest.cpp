@@ -165,12 +165,7 @@ private:
             Box->button(Replace_ ? QMessageBox::Yes : QMessageBox::No)->click();
             return;
         }
-        ShownBox Seen{Box->windowTitle(), Box->text(), Box->textFormat(), Qt::AutoText, {}};
-        if (const auto* Label = Box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            Seen.LabelFormat = Label->textFormat();
-            Seen.LabelText = Label->text();
-        }
-        Boxes << Seen;
+        Boxes << ReadBox(*Box);
         QTest::keyClick(Box, Qt::Key_Return);
     }
 

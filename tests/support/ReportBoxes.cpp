@@ -22,11 +22,15 @@ void ReportBoxes::Look() {
         Modal->close();
         return;
     }
-    ShownBox Seen{Box->windowTitle(), Box->text(), Box->textFormat(), Qt::AutoText, {}};
-    if (const auto* Label = Box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    Boxes << ReadBox(*Box);
+    QTest::keyClick(Box, Qt::Key_Return);
+}
+
+ShownBox ReadBox(const QMessageBox& Box) {
+    ShownBox Seen{Box.windowTitle(), Box.text(), Box.textFormat(), Qt::AutoText, {}};
+    if (const auto* Label = Box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         Seen.LabelFormat = Label->textFormat();
         Seen.LabelText = Label->text();
     }
-    Boxes << Seen;
-    QTest::keyClick(Box, Qt::Key_Return);
+    return Seen;
 }

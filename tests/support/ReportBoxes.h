@@ -17,6 +17,11 @@ struct ShownBox {
 
 // While it lives, every modal message box that appears (the application's error report) is
 // read and then dismissed with Enter, as a person would, so the program goes on.
+class QMessageBox;
+
+// How a person reads a message box: its title, its text and how its label draws it.
+ShownBox ReadBox(const QMessageBox& Box);
+
 class ReportBoxes : public QObject {
 public:
     ReportBoxes();
