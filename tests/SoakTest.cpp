@@ -1,6 +1,6 @@
 // One window, one process, ten thousand draw commands with random figures, fields, styles and
 // clears between them, as a long lesson would have. Every command ends as the rules say, the
-// picture stays the one the figures' routines draw, and resident memory stays flat.
+// picture stays the one the figures' routines draw, and the memory in use stays flat.
 #include "steps/ChangeHistory.h"
 #include "support/CommandOracle.h"
 #include "support/Gestures.h"
@@ -10,10 +10,6 @@
 #include "support/ShownWindow.h"
 
 #include <QCoreApplication>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -63,22 +59,20 @@ void SoakTest::ten_thousand_commands_on_one_window() {
     const std::unique_ptr<TForm1> Form = ShowNewWindow();
     QVERIFY(Form);
     const auto Fields = FieldControls(*Form);
-    // The undo history keeps the last changes, more or fewer bytes as the figures come: what it
-    // holds is not a leak.
-    const auto HistoryKiB = [&Form] {
-        const ChangeHistory* History = Form->Image1->Canvas->History();
-        return History ? static_cast<long>(History->Bytes() / 1024) : 0L;
-    };
-    // What the allocator holds freed, which the history's coming and going leaves, goes back
-    // first: the memory read is then the memory in use.
-    const auto InUseKiB = [&HistoryKiB] {
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
-        return ResidentKiB() - HistoryKiB();
-    };
-    const int Limits[] = {639, 479, 639, 479, 639};
     TForm1 Reference; // the picture as the routines draw it, command after command
+    // Each window's undo history keeps its last changes, more or fewer bytes as the figures come:
+    // what they hold is not a leak, nor what the allocator keeps freed after them.
+    const auto HistoriesKiB = [&Form, &Reference] {
+        long Bytes = 0;
+        for (TForm1* Window : {Form.get(), &Reference}) {
+            if (const ChangeHistory* History = Window->Image1->Canvas->History()) {
+                Bytes += static_cast<long>(History->Bytes());
+            }
+        }
+        return Bytes / 1024;
+    };
+    const auto InUseKiB = [&HistoriesKiB] { return AllocatedKiB() - HistoriesKiB(); };
+    const int Limits[] = {639, 479, 639, 479, 639};
     ReportBoxes Reports;
     std::mt19937 Random(20261222);
     const auto Chance = [&Random](int Percent) {
@@ -174,20 +168,20 @@ void SoakTest::ten_thousand_commands_on_one_window() {
     PeakKiB = std::max(PeakKiB, ResidentKiB());
     const long FinalKiB = InUseKiB();
     qInfo("%d commands in %.1f s: %d drawn, %d rejected, %d stopped by a text that is not a "
-          "number; resident memory but the history's %ld KiB after %d commands, %ld KiB at the "
-          "end (peak %ld KiB with it, growth %ld KiB)",
+          "number; memory allocated but the histories' %ld KiB after %d commands, %ld KiB at the "
+          "end (peak resident %ld KiB with it, growth %ld KiB)",
           Commands, Clock.elapsed() / 1000.0, Counts[0], Counts[1], Counts[2], SettledKiB, WarmUp,
           FinalKiB, PeakKiB, FinalKiB - SettledKiB);
     // Every kind of ending was soaked.
     QVERIFY(Counts[0] > 1000 && Counts[1] > 1000 && Counts[2] > 100);
 #ifndef FIGURAS_UNDER_ASAN
-    // Under the address sanitizer freed memory is held back on purpose, so resident memory says
-    // nothing there; the leak checker stands in for this. Elsewhere, with what the allocator
-    // holds freed given back, memory in use but the history's shrinks a little after warm-up
-    // (about 800 KiB here); a leak of 120 bytes a command grows it by 1.5 MiB, past this.
+    // Under the address sanitizer the allocator is the sanitizer's, so this says nothing there;
+    // the leak checker stands in for it. Elsewhere the memory in use but the histories' grows by
+    // about 230 KiB after warm-up (the report boxes' texts kept, the toolkit's caches of them);
+    // a leak of 120 bytes a command grows it by 1.2 MiB more, past this.
     constexpr long AllowedGrowthKiB = 512;
     QVERIFY2(SettledKiB > 0, "the process's memory could not be read");
-    QVERIFY2(FinalKiB - SettledKiB <= AllowedGrowthKiB, "resident memory grew");
+    QVERIFY2(FinalKiB - SettledKiB <= AllowedGrowthKiB, "the memory in use grew");
 #endif
 }
 

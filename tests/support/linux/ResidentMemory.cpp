@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 long ResidentKiB() {
     long Pages = 0;
@@ -13,4 +16,13 @@ long ResidentKiB() {
         std::fclose(Statm);
     }
     return Resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long AllocatedKiB() {
+#ifdef __GLIBC__
+    const struct mallinfo2 Heap = mallinfo2();
+    return static_cast<long>((Heap.uordblks + Heap.hblkhd) / 1024);
+#else
+    return 0;
+#endif
 }
