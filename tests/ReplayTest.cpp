@@ -193,7 +193,9 @@ private:
     void ShowsExactly(const QImage& Expected);
     // The positions the replay running shows until it holds its end, in order; -1 if it did not
     // get there.
-    std::vector<int> ShownUntilTheEnd();
+    // The steps shown at each tick until the end, and how long each one waited since the tick
+    // before (in milliseconds).
+    std::vector<int> ShownUntilTheEnd(std::vector<qint64>* Waits = nullptr);
 
     std::unique_ptr<TForm1> Form;
     PictureView* View = nullptr;
@@ -1185,12 +1187,21 @@ void ReplayTest::keys_while_it_runs_go_on_from_the_step_shown() {
     const int After = View->Replay()->Position();
     QVERIFY2(from < 0 ? After >= Before && After <= Before + 1 : After == from,
              qPrintable(QString("%1 then %2").arg(Before).arg(After)));
-    const std::vector<int> Seen = ShownUntilTheEnd();
+    const double StepMilliseconds = 1000 / View->Replay()->StepsPerSecond();
+    std::vector<qint64> Waits;
+    const std::vector<int> Seen = ShownUntilTheEnd(&Waits);
     QVERIFY2(Seen.front() >= After && Seen.front() <= After + 1,
              qPrintable(QString("%1 after the key, then %2").arg(After).arg(Seen.front())));
     for (std::size_t I = 1; I < Seen.size(); ++I) {
-        QVERIFY2(Seen[I] == Seen[I - 1] + 1 || (key == Qt::Key_Plus && Seen[I] > Seen[I - 1]),
-                 qPrintable(QString("%1 then %2").arg(Seen[I - 1]).arg(Seen[I])));
+        // A tick served late, as on a busy machine, catches up with the steps then due; on time,
+        // it is one step.
+        const bool Late = Waits[I] >= 0.9 * StepMilliseconds * (Seen[I] - Seen[I - 1]);
+        QVERIFY2(Seen[I] == Seen[I - 1] + 1 ||
+                     (Seen[I] > Seen[I - 1] && (key == Qt::Key_Plus || Late)),
+                 qPrintable(QString("%1 then %2, %3 ms after the tick before")
+                                .arg(Seen[I - 1])
+                                .arg(Seen[I])
+                                .arg(Waits[I])));
     }
     QCOMPARE(Seen.back(), 44);
 }
@@ -1337,20 +1348,28 @@ void ReplayTest::a_side_with_an_end_outside_the_picture_has_no_line() {
     }
 }
 
-std::vector<int> ReplayTest::ShownUntilTheEnd() {
+std::vector<int> ReplayTest::ShownUntilTheEnd(std::vector<qint64>* Waits) {
     // What the replay shows before each of its ticks is what it showed since the one before.
     struct Watch : QObject {
         PictureView* View;
         std::vector<int> Seen;
+        std::vector<qint64> Waited;
+        QElapsedTimer Clock;
+        qint64 LastTick = 0;
         bool eventFilter(QObject*, QEvent* Event) override {
-            if (Event->type() == QEvent::Timer && View->Replay() &&
-                (Seen.empty() || Seen.back() != View->Replay()->Position())) {
-                Seen.push_back(View->Replay()->Position());
+            if (Event->type() == QEvent::Timer && View->Replay()) {
+                const qint64 Now = Clock.elapsed();
+                if (Seen.empty() || Seen.back() != View->Replay()->Position()) {
+                    Seen.push_back(View->Replay()->Position());
+                    Waited.push_back(Now - LastTick);
+                }
+                LastTick = Now;
             }
             return false;
         }
     } Ticks;
     Ticks.View = View;
+    Ticks.Clock.start();
     for (QTimer* Timer : View->findChildren<QTimer*>()) {
         Timer->installEventFilter(&Ticks);
     }
@@ -1364,6 +1383,9 @@ std::vector<int> ReplayTest::ShownUntilTheEnd() {
     }
     if (!View->Replay() || !View->Replay()->AtEnd() || Ticks.Seen.empty()) {
         return {-1};
+    }
+    if (Waits) {
+        *Waits = Ticks.Waited;
     }
     return Ticks.Seen;
 }

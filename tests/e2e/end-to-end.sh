@@ -87,9 +87,13 @@ save_as() { # caption path [keys after Enter, as for a question]
     fi
     dialog_gone "$1"
 }
+# The program writes the file once the dialog has gone, whole (it renames it into place).
+await_file() { # file
+    for _ in $(seq 50); do [ -s "$1" ] && break; sleep 0.1; done
+}
 # The file is the picture drawn, pixel for pixel.
 file_is_expected() { # step file
-    for _ in $(seq 50); do [ -s "$2" ] && break; sleep 0.1; done
+    await_file "$2"
     local differing
     differing=$(compare -metric AE "$2" "$work/expected.png" null: 2>&1 || true)
     [ "$differing" = 0 ] || fail "$1: the saved file is not the picture ($differing pixels differ)"
@@ -299,6 +303,7 @@ file_is_expected 24-view-saved "$saved/vista.png"
 xdotool key ctrl+0
 menu_item_from_the_end 5
 save_as "Guardar os passos" "$saved/passos.tsv"
+await_file "$saved/passos.tsv"
 [ "$(head -c 3 "$saved/passos.tsv" | od -An -tx1 | tr -d ' ')" = 706173 ] ||
     fail "24-steps-saved: the table does not begin with its header"
 [ "$(sed -n 1p "$saved/passos.tsv")" = "$(printf 'passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta')" ] ||
