@@ -6,10 +6,11 @@
 # looks at next; and figuras-replay.png, the whole window replaying the worked parallelogram
 # (10, 10, 30, 14, 20) at 16x, paused at its 25th step, with the readout's explanation of the
 # decision there. The same program makes the same pictures, pixel for pixel: the fonts are only
-# the project's own, nothing of a desktop's theme or scale reaches the toolkit, the window stands
-# where the program puts it, the pointer is off the window, no field has the keyboard (its caret
-# would blink), and each shot waits until the screen has taken the last key or click and holds
-# still.
+# the project's own, nothing of a desktop's theme or scale, nor a person's settings, reaches the
+# toolkit, the window stands where the program puts it, the pointer is off the window, no field
+# has the keyboard (its caret would blink), and each shot waits until the program has read the
+# last key or click and the screen has then held still. DocsPicturesTest holds the pictures in
+# docs/ to what this makes; scripts/screenshot.sh makes them there.
 #   make-pictures.sh FIGURAS PING-WINDOW FOLDER
 set -euo pipefail
 
@@ -42,6 +43,10 @@ unset QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FAC
     XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION GNOME_DESKTOP_SESSION_ID \
     KDE_FULL_SESSION KDE_SESSION_VERSION
 export LC_ALL=C.UTF-8
+# Nor a person's own settings, the fonts' among them: the program has a home of its own.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+    XDG_CACHE_HOME=$work/home/.cache
+mkdir -p "$HOME"
 
 # A look at the whole screen: its pixels, raw, in $work/now.rgb, and their digest.
 look() {
@@ -104,6 +109,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Figuras$' | hea
     fail "the window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X,$Y,$WIDTH,$HEIGHT" = "106,145,876,493" ] || fail "the window is at $X,$Y, $WIDTH x $HEIGHT"
+"$ping_window" "$window" || fail "the window does not answer"
 settle "the window"
 whole_window="${WIDTH}x$HEIGHT+$X+$Y"
 picture_x=$((X + 228)) picture_y=$((Y + 6))
@@ -143,7 +149,8 @@ keep figuras-16x.png "320x240+$((picture_x))+$((picture_y + 180))"
 # figuras-ideal.png: the same side replayed at 16x: F5, paused at once, sent to the last step,
 # then back along the right slanted side to where it crosses row 300, 149 of its 370 pixels up;
 # the view follows the step, and shows its ideal line and the midpoint the rule looks at next.
-# The middle of the view is cut out, away from the readout in its corner.
+# The view's left half, across its middle, is cut out: the view has followed the step there, away
+# from the readout in its upper right corner.
 act "the replay's last step" key F5 space End
 act "the replay's step on row 300" key --delay 5 --repeat 220 Left
 keep figuras-ideal.png "320x240+$picture_x+$((picture_y + 120))"
@@ -164,4 +171,3 @@ act "the worked parallelogram at 16x" click --repeat 4 4
 act "the readout gone" $(away)
 act "the replay's 25th step" key F5 space Home Next Next Right Right
 keep figuras-replay.png "$whole_window"
-act "the replay ended" key Escape
