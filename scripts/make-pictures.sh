@@ -57,8 +57,8 @@ look() {
 # looks: the program has taken what it was sent and drawn what follows. The last look is kept.
 before=''
 settle() { # what is awaited
-    local now last='' still=0
-    for _ in $(seq 600); do
+    local now last='' still=0 until=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$until" ]; do
         now=$(look)
         if [ "$now" != "$before" ]; then
             if [ "$now" = "$last" ]; then
@@ -117,12 +117,15 @@ away() { echo mousemove 1106 745; }
 
 # A person's gestures at a control's middle, from its place in the window.
 at() { echo $((X + $1)) $((Y + $2)); }
-pick() { # the figure so many places down the list from the one picked
+# A figure picked from the list, so many places down from the one picked before; then Shift+Tab
+# takes the keyboard from the list, whose caret would blink, to the button, and the pointer goes
+# away.
+pick() { # places down
     xdotool mousemove $(at 191 32) click 1
     until_windows 2 "the figure list"
     local keys=()
     for _ in $(seq "$1"); do keys+=(Down); done
-    act "the figure picked" key "${keys[@]}" Return
+    act "the figure picked" key "${keys[@]}" Return shift+Tab $(away)
     until_windows 1 "the figure list closing"
 }
 type_into() { # field's x, y, text
@@ -131,11 +134,10 @@ type_into() { # field's x, y, text
 desenha() { act "the figure drawn" mousemove $(at 118 466) click 1; }
 
 # figuras.png: the default points as a parallelogram, drawn, then picked again so that its
-# diagram replaces the message; Shift+Tab takes the keyboard from the list to the button.
+# diagram replaces the message.
 pick 3
 desenha
 pick 0
-act "the keyboard on Desenha" key shift+Tab $(away)
 keep figuras.png "$whole_window"
 
 # figuras-16x.png: four notches of the wheel where the left side crosses row 300 (user Y 179),
