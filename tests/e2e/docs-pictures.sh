@@ -63,7 +63,7 @@ for taken in "$made"/*.png; do
     fi
 done
 if [ "$failures" -gt 0 ]; then
-    echo "The pictures in docs/ are not the program's: remake them with $remake" \
-        "(from the source folder), look at each, and commit them." >&2
+    echo "The pictures in docs/ are not the program's: remake them with" \
+        "cd $source && $remake, look at each, and commit them." >&2
     exit 1
 fi
