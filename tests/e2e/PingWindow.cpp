@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     const Atom Protocols = XInternAtom(Screen, "WM_PROTOCOLS", False);
     const Atom Ping = XInternAtom(Screen, "_NET_WM_PING", False);
     // A mark of this ping's own, so that no other answer is taken for its.
-    const long Mark = static_cast<long>(std::chrono::steady_clock::now().time_since_epoch().count() &
-                                        0x7FFFFFFF);
+    const long Mark =
+        static_cast<long>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7FFFFFFF);
     XEvent Event{};
     Event.xclient.type = ClientMessage;
     Event.xclient.window = std::strtoul(argv[1], nullptr, 0);
