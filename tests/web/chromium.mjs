@@ -13,6 +13,15 @@ export class Chromium {
         return driven;
     }
 
+    // Headless, it shows nothing of its own over the page.
+    showsDownloadsPanel = false;
+
+    // The page's size is the test's to give, full screen too.
+    resizesFullScreen = true;
+
+    // Headless, it gives the page Escape when the page is full screen.
+    keepsEscapeInFullScreen = false;
+
     newPage() {
         return this.browser.newPage();
     }

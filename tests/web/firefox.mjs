@@ -65,12 +65,28 @@ export class Firefox {
         return driven;
     }
 
+    // Firefox opens its downloads panel at each download, over the page.
+    showsDownloadsPanel = true;
+
+    // A page full screen is as large as the display; WebDriver BiDi's viewport then waits for a
+    // size Firefox never gives it.
+    resizesFullScreen = false;
+
+    // Escape leaves the full screen, Firefox's own key there.
+    keepsEscapeInFullScreen = true;
+
     newPage() {
         return this.browser.newPage();
     }
 
     close() {
         return this.browser.close();
+    }
+
+    // A key pressed as a person presses it, to whatever has the keys: the page, or a panel of
+    // Firefox's own over it.
+    async press(key) {
+        execFileSync('xdotool', ['key', key]);
     }
 
     // Nothing to allow: a page may write to the clipboard at a person's click or key.

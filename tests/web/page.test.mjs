@@ -216,6 +216,19 @@ for (const ratio of [1, 2]) {
                 assert.ok(file, 'nothing was downloaded, or more than one file');
                 return file;
             };
+            // Firefox shows its downloads panel at each save, which takes the keys from the page
+            // until the person presses Escape (or clicks the page); Chromium shows none.
+            const hasTheKeys = () => page.evaluate(() => document.hasFocus());
+            const panelClosed = async () => {
+                if (browser.showsDownloadsPanel) {
+                    assert.equal(await hasTheKeys(), false, 'no downloads panel took the keys');
+                    await browser.press('Escape');
+                    for (let i = 0; i < 20 && !await hasTheKeys(); i++) {
+                        await sleep(100);
+                    }
+                }
+                assert.equal(await hasTheKeys(), true, 'the page has not the keys after a save');
+            };
             // An item of the picture's menu, by its place from the menu's end.
             const item = async (fromTheEnd) => {
                 await page.mouse.click(...figuras.inPicture(320, 240), { button: 'right' });
@@ -230,6 +243,7 @@ for (const ratio of [1, 2]) {
                 const saved = Pixels.fromPng(image.bytes);
                 assert.deepEqual([saved.width, saved.height], [640, 480]);
                 assert.equal(saved.differences(picture), 0, 'the saved picture is not the picture');
+                await panelClosed();
                 // "Guardar vista": the view as the screen shows it, in its device pixels.
                 const view = await downloaded(() => item(6));
                 assert.equal(view.name, 'figuras-vista.png');
@@ -255,6 +269,7 @@ for (const ratio of [1, 2]) {
                 assert.equal(Pixels.fromPng(again.bytes).differences(picture), 0);
                 assert.ok((await page.evaluate(() => window.keysTaken)).includes('Control+s'),
                     'Ctrl+S went on to the browser');
+                await panelClosed();
                 await figuras.expectPicture('16-after-the-saves', figuras.drawn(Parallelogram));
             } finally {
                 await downloads.stop();
@@ -344,7 +359,7 @@ for (const ratio of [1, 2]) {
             }
         });
 
-        it('shows the picture in a window of its own with F11, full screen with the page', async () => {
+        it('shows the picture in a window of its own with F11, full screen with the page', async (test) => {
             const drawn = figuras.drawn(Parallelogram);
             // Its readout stands where the view has room for it, on the picture or beside it.
             const replayed = FigurasPage.readoutAndShownMarker(ratio);
@@ -364,9 +379,25 @@ for (const ratio of [1, 2]) {
                     window.fullScreenAsked.push('leave');
                     return leave();
                 };
+                // and what the browser refuses
+                document.addEventListener('fullscreenerror',
+                    () => window.fullScreenAsked.push('refused'));
             });
             const asked = () => page.evaluate(() => [window.fullScreenAsked,
                 document.fullscreenElement === document.documentElement]);
+            // Firefox goes full screen, or leaves it, a moment later: once the window manager has
+            // done it.
+            const askedBy = async (expected, message) => {
+                for (let attempt = 0; attempt < 30; attempt++) {
+                    try {
+                        assert.deepEqual(await asked(), expected);
+                        return;
+                    } catch {
+                        await sleep(100);
+                    }
+                }
+                assert.deepEqual(await asked(), expected, message);
+            };
             await page.mouse.move(...figuras.client(146, 80));
             await figuras.key('F11');
             // A second window, over the dialog, framed, with the page's desktop around it.
@@ -381,19 +412,29 @@ for (const ratio of [1, 2]) {
             const full = await figuras.locateView('25-projector-full-screen', drawn);
             assert.equal(figuras.besideTheView(full.screen, full.at), 0,
                 'the window does not fill the page');
-            assert.deepEqual(await asked(), [['enter'], true]);
-            // A larger screen, as a projector's: the window follows the page's new size.
-            await page.setViewport({ width: 1600, height: 1000, deviceScaleFactor: ratio });
-            const larger = await figuras.locateView('26-projector-on-a-larger-screen', drawn);
-            assert.equal(figuras.besideTheView(larger.screen, larger.at), 0,
-                'the window does not fill the larger page');
+            await askedBy([['enter'], true]);
+            // A larger screen, as a projector's: the window follows the page's new size. Firefox
+            // gives a page full screen the display's own size, which its driver cannot change.
+            let shown = full;
+            if (browser.resizesFullScreen) {
+                await page.setViewport({ width: 1600, height: 1000, deviceScaleFactor: ratio });
+                shown = await figuras.locateView('26-projector-on-a-larger-screen', drawn);
+                assert.equal(figuras.besideTheView(shown.screen, shown.at), 0,
+                    'the window does not fill the larger page');
+            } else {
+                test.diagnostic(`${Browser.name}: no larger screen while full screen`);
+            }
             // The replay's keys work in it; Escape leaves the full screen first, the replay on.
             await figuras.key('F5', 'End');
-            await figuras.expectPicture('27-projector-replays', drawn, replayed, larger.at);
+            await figuras.expectPicture('27-projector-replays', drawn, replayed, shown.at);
             assert.ok(readoutShows(await figuras.screen()), 'no readout in the window');
             await figuras.key('Escape');
-            await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: ratio });
-            assert.deepEqual(await asked(), [['enter', 'leave'], false]);
+            if (browser.resizesFullScreen) {
+                await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: ratio });
+            }
+            // Firefox keeps Escape for itself while the page is full screen, as browsers do for
+            // a person; headless Chromium gives it to the page, which leaves the full screen.
+            await askedBy([browser.keepsEscapeInFullScreen ? ['enter'] : ['enter', 'leave'], false]);
             await figuras.expectPicture('28-projector-framed-again', drawn, replayed,
                 framed.at);
             assert.ok(readoutShows(await figuras.screen()), 'Escape ended the replay too');
