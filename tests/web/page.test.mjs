@@ -272,6 +272,10 @@ for (const ratio of [1, 2]) {
                 await panelClosed();
                 await figuras.expectPicture('16-after-the-saves', figuras.drawn(Parallelogram));
             } finally {
+                // The panel of a save that failed a check closed too, for the tests after it.
+                if (browser.showsDownloadsPanel && !await hasTheKeys()) {
+                    await browser.press('Escape');
+                }
                 await downloads.stop();
             }
         });
