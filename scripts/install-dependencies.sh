@@ -58,6 +58,9 @@ for option in "$@"; do
         # the page's tests: Chromium driven from Node.js (with its npm, Debian's where Node.js has
         # none of its own), and comparing its screenshots
         packages+=(chromium imagemagick)
+        # and Firefox, which draws WebGL only on a display: a virtual one with a window manager,
+        # its clipboard read back as another program pastes it, and keys pressed as a person does
+        packages+=(firefox-esr xvfb xauth openbox x11-utils xclip xdotool)
         command -v npm >/dev/null || packages+=(npm)
         sources=yes
         ;;

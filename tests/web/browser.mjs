@@ -31,19 +31,20 @@ export async function serve(serveScript, zip) {
     return { address: address[0], stop: () => process.kill(-server.pid, 'SIGINT') };
 }
 
-function findChromium() {
-    if (process.env.FIGURAS_CHROMIUM) {
-        return process.env.FIGURAS_CHROMIUM;
+// The browser What, by the first of Names on the PATH, or the one the environment's Setting names.
+export function findProgram(what, setting, names, packageName) {
+    if (process.env[setting]) {
+        return process.env[setting];
     }
     for (const folder of (process.env.PATH || '').split(delimiter)) {
-        for (const name of ['chromium', 'chromium-browser']) {
+        for (const name of names) {
             try {
                 accessSync(join(folder, name), constants.X_OK);
                 return join(folder, name);
             } catch {}
         }
     }
-    throw new Error('No Chromium found: install chromium, or set FIGURAS_CHROMIUM');
+    throw new Error(`No ${what} found: install ${packageName}, or set ${setting}`);
 }
 
 export async function launch() {
@@ -58,7 +59,11 @@ export async function launch() {
     if (process.getuid?.() === 0) {
         args.push('--no-sandbox');
     }
-    return puppeteer.launch({ executablePath: findChromium(), headless: true, args });
+    return puppeteer.launch({
+        executablePath: findProgram('Chromium', 'FIGURAS_CHROMIUM', ['chromium', 'chromium-browser'],
+            'chromium'),
+        headless: true, args,
+    });
 }
 
 // The page's errors: whatever it writes to its console as an error, and what it throws.

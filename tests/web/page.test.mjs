@@ -1,20 +1,20 @@
-// The page, as it is shipped, in Chromium, used as a person would: typing into its fields,
-// pressing Enter, clicking its buttons, turning the wheel over the picture, replaying a command
-// with the keys and checking its sides, saving to files (downloads), at the page's device pixel
-// ratios 1 and 2. After each step the picture on the screen is compared, pixel for pixel, with what
-// the figures' routines draw.
-//   FIGURAS_WEB_ZIP=... FIGURAS_SERVE=scripts/serve-web.sh FIGURAS_RENDER_REFERENCE=...
-//   FIGURAS_SHOTS=... node --test page.test.mjs
+// The page, as it is shipped, in Chromium or in Firefox ($FIGURAS_BROWSER), used as a person would:
+// typing into its fields, pressing Enter, clicking its buttons, turning the wheel over the picture,
+// replaying a command with the keys and checking its sides, copying to the clipboard, saving to
+// files (downloads), at the page's device pixel ratios 1 and 2. After each step the picture on the
+// screen is compared, pixel for pixel, with what the figures' routines draw.
+//   FIGURAS_BROWSER=chromium|firefox FIGURAS_WEB_ZIP=... FIGURAS_SERVE=scripts/serve-web.sh
+//   FIGURAS_RENDER_REFERENCE=... FIGURAS_SHOTS=... node --test page.test.mjs
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { Pixels, drawnPicture, launch, serve, sleep, watchErrors } from './browser.mjs';
+import { Pixels, drawnPicture, serve, sleep, watchErrors } from './browser.mjs';
+import { Chromium } from './chromium.mjs';
 import { FigurasPage } from './figuras-page.mjs';
+import { Firefox } from './firefox.mjs';
 
 const { FIGURAS_WEB_ZIP: zip, FIGURAS_SERVE: serveScript,
     FIGURAS_RENDER_REFERENCE: renderReference, FIGURAS_SHOTS: shots } = process.env;
+const Browser = { chromium: Chromium, firefox: Firefox }[process.env.FIGURAS_BROWSER ?? 'chromium'];
 const Rectangle = ['rectangle', 50, 30, 500, 400];
 const Parallelogram = ['parallelogram', 120, 30, 500, 400, 300];
 // The face of a message box, as the toolkit paints it on the page.
@@ -23,7 +23,7 @@ const BoxColour = 0xefefef;
 let site, browser;
 before(async () => {
     site = await serve(serveScript, zip);
-    browser = await launch();
+    browser = await Browser.launch();
 });
 after(async () => {
     await browser?.close();
@@ -31,7 +31,7 @@ after(async () => {
 });
 
 for (const ratio of [1, 2]) {
-    describe(`at a device pixel ratio of ${ratio}`, () => {
+    describe(`in ${Browser.name} at a device pixel ratio of ${ratio}`, () => {
         let page, figuras, errors;
         // A message box stands over the picture: the picture shows all but it, its frame and its
         // title bar.
@@ -162,46 +162,29 @@ for (const ratio of [1, 2]) {
         });
 
         it('copies the picture, the view and the steps from its menu to the clipboard', async () => {
-            await browser.defaultBrowserContext().overridePermissions(site.address,
-                ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+            await browser.allowClipboard(site.address);
             // The picture's menu, with the right button over the picture, an item chosen with the
-            // keys by its place from the menu's end; then what the clipboard holds.
+            // keys by its place from the menu's end; then what the clipboard holds of Type.
             const copy = async (fromTheEnd, type) => {
+                await browser.clearClipboard(page);
                 await page.mouse.click(...figuras.inPicture(320, 240), { button: 'right' });
                 await sleep(300);
                 await figuras.key(...Array(fromTheEnd).fill('ArrowUp'), 'Enter');
                 await sleep(300);
-                return page.evaluate(async (type) => {
-                    const [item] = await Promise.race([navigator.clipboard.read(),
-                        new Promise((_, fail) => setTimeout(() => fail(new Error('no clipboard')), 5000))]);
-                    const blob = await item.getType(type);
-                    if (type === 'text/plain') {
-                        return blob.text();
-                    }
-                    const image = await createImageBitmap(blob);
-                    const canvas = new OffscreenCanvas(image.width, image.height);
-                    const context = canvas.getContext('2d');
-                    context.drawImage(image, 0, 0);
-                    const { data } = context.getImageData(0, 0, image.width, image.height);
-                    const rgb = [];
-                    for (let i = 0; i < data.length; i += 4) {
-                        rgb.push((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
-                    }
-                    return { width: image.width, height: image.height, rgb };
-                }, type);
+                const copied = await browser.copied(page, type);
+                assert.notEqual(copied, null, `nothing of ${type} on the clipboard`);
+                return type === 'image/png' ? Pixels.fromPng(copied) : copied;
             };
-            const differing = (copied, drawn, factor) => copied.rgb.filter((rgb, i) =>
-                rgb !== drawn.at((i % copied.width) * factor, Math.floor(i / copied.width) * factor))
-                .length;
             const drawn = figuras.drawn(Parallelogram);
             // "Copiar imagem": the picture as it is, 640 x 480, whatever the screen's density.
             const picture = await copy(3, 'image/png');
             assert.deepEqual([picture.width, picture.height], [640, 480]);
-            assert.equal(differing(picture, drawn, ratio), 0, 'the copied picture is not the picture');
+            assert.equal(picture.differences(drawnPicture(renderReference, Parallelogram)), 0,
+                'the copied picture is not the picture');
             // "Copiar vista": the view as the screen shows it, in its device pixels.
             const view = await copy(4, 'image/png');
             assert.deepEqual([view.width, view.height], [640 * ratio, 480 * ratio]);
-            assert.equal(differing(view, drawn, 1), 0, 'the copied view is not the view');
+            assert.equal(view.differences(drawn), 0, 'the copied view is not the view');
             // "Copiar os passos": the last command's steps as a table, the clear first.
             const steps = (await copy(1, 'text/plain')).split('\n');
             assert.equal(steps[0],
@@ -226,29 +209,25 @@ for (const ratio of [1, 2]) {
         });
 
         it('saves the picture, the view and the steps as downloads of their names, Ctrl+S from a field too', async () => {
-            // What the browser downloads goes to a folder of the test's own, each file under its
-            // own id, with the name the page gave it told apart.
-            const folder = mkdtempSync(join(tmpdir(), 'figuras-saved-'));
-            const session = await browser.target().createCDPSession();
-            const named = new Map(), finished = [];
-            session.on('Browser.downloadWillBegin', (download) =>
-                named.set(download.guid, download.suggestedFilename));
-            session.on('Browser.downloadProgress', (download) => {
-                if (download.state === 'completed') {
-                    finished.push(download.guid);
-                }
-            });
-            await session.send('Browser.setDownloadBehavior',
-                { behavior: 'allowAndName', downloadPath: folder, eventsEnabled: true });
+            // What the browser downloads goes to a folder of the test's own, one file each time.
+            const downloads = await browser.downloads();
             const downloaded = async (act) => {
-                const before = finished.length;
-                await act();
-                for (let i = 0; i < 100 && finished.length === before; i++) {
-                    await sleep(100);
+                const file = await downloads.downloaded(act);
+                assert.ok(file, 'nothing was downloaded, or more than one file');
+                return file;
+            };
+            // Firefox shows its downloads panel at each save, which takes the keys from the page
+            // until the person presses Escape (or clicks the page); Chromium shows none.
+            const hasTheKeys = () => page.evaluate(() => document.hasFocus());
+            const panelClosed = async () => {
+                if (browser.showsDownloadsPanel) {
+                    assert.equal(await hasTheKeys(), false, 'no downloads panel took the keys');
+                    await browser.press('Escape');
+                    for (let i = 0; i < 20 && !await hasTheKeys(); i++) {
+                        await sleep(100);
+                    }
                 }
-                assert.equal(finished.length, before + 1, 'nothing was downloaded');
-                const guid = finished.at(-1);
-                return { name: named.get(guid), bytes: readFileSync(join(folder, guid)) };
+                assert.equal(await hasTheKeys(), true, 'the page has not the keys after a save');
             };
             // An item of the picture's menu, by its place from the menu's end.
             const item = async (fromTheEnd) => {
@@ -264,6 +243,7 @@ for (const ratio of [1, 2]) {
                 const saved = Pixels.fromPng(image.bytes);
                 assert.deepEqual([saved.width, saved.height], [640, 480]);
                 assert.equal(saved.differences(picture), 0, 'the saved picture is not the picture');
+                await panelClosed();
                 // "Guardar vista": the view as the screen shows it, in its device pixels.
                 const view = await downloaded(() => item(6));
                 assert.equal(view.name, 'figuras-vista.png');
@@ -275,9 +255,10 @@ for (const ratio of [1, 2]) {
                 // with no byte-order mark.
                 const steps = await downloaded(() => item(5));
                 assert.equal(steps.name, 'figuras-passos.tsv');
+                await browser.clearClipboard(page);
                 await item(1);
                 await sleep(300);
-                const copied = await page.evaluate(() => navigator.clipboard.readText());
+                const copied = await browser.copied(page, 'text/plain');
                 assert.deepEqual(steps.bytes, Buffer.from(copied, 'utf8'));
                 assert.equal(steps.bytes.toString('utf8').split('\n')[0],
                     'passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta');
@@ -288,11 +269,14 @@ for (const ratio of [1, 2]) {
                 assert.equal(Pixels.fromPng(again.bytes).differences(picture), 0);
                 assert.ok((await page.evaluate(() => window.keysTaken)).includes('Control+s'),
                     'Ctrl+S went on to the browser');
+                await panelClosed();
                 await figuras.expectPicture('16-after-the-saves', figuras.drawn(Parallelogram));
             } finally {
-                await session.send('Browser.setDownloadBehavior', { behavior: 'default' });
-                await session.detach();
-                rmSync(folder, { recursive: true });
+                // The panel of a save that failed a check closed too, for the tests after it.
+                if (browser.showsDownloadsPanel && !await hasTheKeys()) {
+                    await browser.press('Escape');
+                }
+                await downloads.stop();
             }
         });
 
@@ -379,7 +363,7 @@ for (const ratio of [1, 2]) {
             }
         });
 
-        it('shows the picture in a window of its own with F11, full screen with the page', async () => {
+        it('shows the picture in a window of its own with F11, full screen with the page', async (test) => {
             const drawn = figuras.drawn(Parallelogram);
             // Its readout stands where the view has room for it, on the picture or beside it.
             const replayed = FigurasPage.readoutAndShownMarker(ratio);
@@ -399,9 +383,25 @@ for (const ratio of [1, 2]) {
                     window.fullScreenAsked.push('leave');
                     return leave();
                 };
+                // and what the browser refuses
+                document.addEventListener('fullscreenerror',
+                    () => window.fullScreenAsked.push('refused'));
             });
             const asked = () => page.evaluate(() => [window.fullScreenAsked,
                 document.fullscreenElement === document.documentElement]);
+            // Firefox goes full screen, or leaves it, a moment later: once the window manager has
+            // done it.
+            const askedBy = async (expected, message) => {
+                for (let attempt = 0; attempt < 30; attempt++) {
+                    try {
+                        assert.deepEqual(await asked(), expected);
+                        return;
+                    } catch {
+                        await sleep(100);
+                    }
+                }
+                assert.deepEqual(await asked(), expected, message);
+            };
             await page.mouse.move(...figuras.client(146, 80));
             await figuras.key('F11');
             // A second window, over the dialog, framed, with the page's desktop around it.
@@ -416,19 +416,29 @@ for (const ratio of [1, 2]) {
             const full = await figuras.locateView('25-projector-full-screen', drawn);
             assert.equal(figuras.besideTheView(full.screen, full.at), 0,
                 'the window does not fill the page');
-            assert.deepEqual(await asked(), [['enter'], true]);
-            // A larger screen, as a projector's: the window follows the page's new size.
-            await page.setViewport({ width: 1600, height: 1000, deviceScaleFactor: ratio });
-            const larger = await figuras.locateView('26-projector-on-a-larger-screen', drawn);
-            assert.equal(figuras.besideTheView(larger.screen, larger.at), 0,
-                'the window does not fill the larger page');
+            await askedBy([['enter'], true]);
+            // A larger screen, as a projector's: the window follows the page's new size. Firefox
+            // gives a page full screen the display's own size, which its driver cannot change.
+            let shown = full;
+            if (browser.resizesFullScreen) {
+                await page.setViewport({ width: 1600, height: 1000, deviceScaleFactor: ratio });
+                shown = await figuras.locateView('26-projector-on-a-larger-screen', drawn);
+                assert.equal(figuras.besideTheView(shown.screen, shown.at), 0,
+                    'the window does not fill the larger page');
+            } else {
+                test.diagnostic(`${Browser.name}: no larger screen while full screen`);
+            }
             // The replay's keys work in it; Escape leaves the full screen first, the replay on.
             await figuras.key('F5', 'End');
-            await figuras.expectPicture('27-projector-replays', drawn, replayed, larger.at);
+            await figuras.expectPicture('27-projector-replays', drawn, replayed, shown.at);
             assert.ok(readoutShows(await figuras.screen()), 'no readout in the window');
             await figuras.key('Escape');
-            await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: ratio });
-            assert.deepEqual(await asked(), [['enter', 'leave'], false]);
+            if (browser.resizesFullScreen) {
+                await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: ratio });
+            }
+            // Firefox keeps Escape for itself while the page is full screen, as browsers do for
+            // a person; headless Chromium gives it to the page, which leaves the full screen.
+            await askedBy([browser.keepsEscapeInFullScreen ? ['enter'] : ['enter', 'leave'], false]);
             await figuras.expectPicture('28-projector-framed-again', drawn, replayed,
                 framed.at);
             assert.ok(readoutShows(await figuras.screen()), 'Escape ended the replay too');

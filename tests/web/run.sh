@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
-# Runs the page's tests (the *.test.mjs beside this script) in Node.js against the zip given.
-#   run.sh ZIP RENDER-REFERENCE WORK_DIR SCREENSHOT-DIR
+# Runs the page's tests (the *.test.mjs beside this script) in Node.js against the zip given, in
+# Chromium (headless) or in Firefox (on an Xvfb of its own: it has WebGL only on a display).
+#   run.sh ZIP RENDER-REFERENCE WORK_DIR SCREENSHOT-DIR [chromium|firefox]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-zip=$1 render_reference=$2 work=$3 shots=$4
+zip=$1 render_reference=$2 modules=$3 shots=$4 browser=${5:-chromium}
 [ -f "$zip" ] || { echo "FAIL: no page to test ($zip): run scripts/web/make-site.sh" >&2; exit 1; }
+case "$browser" in
+chromium) ;;
+firefox)
+    # A display with a window manager, as a person's desktop has: Firefox puts a page full screen
+    # through it.
+    source "$here/../e2e/own-display.sh"
+    openbox >"$work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    trap 'kill $openbox_pid 2>/dev/null || true; end_own_display' EXIT
+    for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.05; done
+    ;;
+*) echo "FAIL: no such browser to test in: $browser (chromium or firefox)" >&2; exit 2 ;;
+esac
 
 mkdir -p "$shots"
 rm -f "$shots"/*.png
-FIGURAS_WEB_ZIP=$zip FIGURAS_SERVE="$here/../../scripts/serve-web.sh" \
+FIGURAS_BROWSER=$browser FIGURAS_WEB_ZIP=$zip FIGURAS_SERVE="$here/../../scripts/serve-web.sh" \
     FIGURAS_RENDER_REFERENCE=$render_reference FIGURAS_SHOTS=$shots \
-    bash "$here/with-modules.sh" "$work" -- --test --test-reporter=spec --test-concurrency=1 \
+    bash "$here/with-modules.sh" "$modules" -- --test --test-reporter=spec --test-concurrency=1 \
     page.test.mjs
