@@ -11,14 +11,16 @@
 #
 # The build folder is always the prefix's name with .build, beside it, removed at the end. Its
 # name reaches no file built: the compiler writes it as "." wherever a source's name is kept
-# (in messages and assertions), so a program that ships the toolkit is the same byte for byte
-# whatever folder or cache the toolkit was built in.
+# (in messages and assertions). Nor does the hour (the MIME database's gzip header here, the
+# DLLs' stamps in the Windows build), so a program that ships the toolkit is the same byte for
+# byte whatever folder or cache the toolkit was built in, and whenever.
 
 toolkit_cache="${FIGURAS_CACHE:-/var/cache/figuras}"
 toolkit_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-# How the build folder's name is kept out of what is built; part of the key, as it changes
-# the bytes.
+# How the build folder's name is kept out of what is built, and the clock out of the MIME
+# database (below); part of the key, as they change the bytes.
 toolkit_path_map='-ffile-prefix-map=BUILD=.'
+toolkit_no_clock='mimetype_database gzip MTIME 0'
 
 # What neither the program, nor its tests, nor its packages reach, left out of both toolkits: the
 # less there is, the sooner a toolkit is built. The program is a fixed dialog of plain widgets, a
@@ -48,7 +50,7 @@ toolkit_unused=(
 toolkit_prefix() {
     local key_text=$1 key
     shift
-    key="$(printf '%s\n' "$toolkit_version" "$toolkit_path_map" "$key_text" "${toolkit_options[@]}" |
+    key="$(printf '%s\n' "$toolkit_version" "$toolkit_path_map" "$toolkit_no_clock" "$key_text" "${toolkit_options[@]}" |
         cat - "$@" | sha256sum | cut -c1-12)"
     prefix="$toolkit_cache/qt-$toolkit_name-${toolkit_version//[^0-9A-Za-z.+-]/_}-$key"
     if [ -f "$prefix/.complete" ]; then
@@ -77,6 +79,12 @@ toolkit_build() {
         "$toolkit_source/configure" -prefix "$prefix" "${toolkit_options[@]}" \
             -- -G Ninja -DCMAKE_C_FLAGS="$map" -DCMAKE_CXX_FLAGS="$map" \
             -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" "$@"
+        # Configuring packs the MIME database with gzip, whose header keeps the time it was
+        # packed: it is set to none, so that two builds give the same library.
+        sed -E -i '0,/0x1f, 0x8b, 0x08, (0x[0-9a-f]{2}), (0x[0-9a-f]{2}, ){3}0x[0-9a-f]{2}/s//0x1f, 0x8b, 0x08, \1, 0x00, 0x00, 0x00, 0x00/' \
+            src/corelib/.rcc/qmimeprovider_database.cpp
+        grep -q '0x1f, 0x8b, 0x08, 0x[0-9a-f]*, 0x00, 0x00, 0x00, 0x00' \
+            src/corelib/.rcc/qmimeprovider_database.cpp
         echo "toolkit $toolkit_name: configured in $((SECONDS - started)) s"
         started=$SECONDS
         cmake --build . --parallel "$(nproc)"

@@ -22,10 +22,13 @@ toolkit_options=(
     # link (GDI is the font database anyway)
     -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
 )
-toolkit_prefix "" "$here/toolchain.cmake"
+toolkit_prefix "-Wl,--no-insert-timestamp" "$here/toolchain.cmake"
 cp "$here/toolchain.cmake" "$prefix/toolchain.cmake"
 toolkit_fetch
-toolkit_build -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain.cmake"
+# The linker stamps each DLL with the time it was linked unless told not to.
+toolkit_build -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain.cmake" \
+    -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp \
+    -DCMAKE_MODULE_LINKER_FLAGS=-Wl,--no-insert-timestamp
 # What a program that ships these DLLs must ship beside it; the libraries left out are not in a
 # Windows build of these modules, or not in this one.
 toolkit_finish "cross-built with Debian's MinGW-w64" \
