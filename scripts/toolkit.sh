@@ -36,7 +36,8 @@ toolkit_unused=(
     # calendars other than the Gregorian, and the toolkit's undo framework
     -no-feature-hijricalendar -no-feature-islamiccivilcalendar -no-feature-jalalicalendar
     -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-undoview
-    # widgets and dialogs no window of it opens, nor the file dialog or a message box
+    # widgets and dialogs that no window of it opens, and that neither the file dialog nor a
+    # message box is made of
     -no-feature-graphicsview -no-feature-graphicseffect -no-feature-mdiarea
     -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-textbrowser
     -no-feature-syntaxhighlighter -no-feature-columnview -no-feature-toolbox
@@ -50,8 +51,8 @@ toolkit_unused=(
 toolkit_prefix() {
     local key_text=$1 key
     shift
-    key="$(printf '%s\n' "$toolkit_version" "$toolkit_path_map" "$toolkit_no_clock" "$key_text" "${toolkit_options[@]}" |
-        cat - "$@" | sha256sum | cut -c1-12)"
+    key="$(printf '%s\n' "$toolkit_version" "$toolkit_path_map" "$toolkit_no_clock" "$key_text" \
+        "${toolkit_options[@]}" | cat - "$@" | sha256sum | cut -c1-12)"
     prefix="$toolkit_cache/qt-$toolkit_name-${toolkit_version//[^0-9A-Za-z.+-]/_}-$key"
     if [ -f "$prefix/.complete" ]; then
         echo "$prefix"

@@ -14,6 +14,7 @@ toolkit_name=windows
 toolkit_options=(
     -release -shared -nomake examples -nomake tests
     -xplatform win32-g++ -qt-host-path /usr
+    # and the test library's checker of item models, which no test uses
     "${toolkit_unused[@]}" -no-feature-itemmodeltester
     -no-opengl -no-pkg-config -no-feature-vulkan
     # the libraries Qt carries, so that nothing else is shipped
