@@ -14,4 +14,8 @@ fi
 export EMSDK="$emscripten_stand_in"
 export EMSCRIPTEN=/usr/share/emscripten
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+# Debian's Emscripten is run by Debian's Python, not one that PATH may put first (whose shims
+# cost a tenth of a second a call, and a build makes thousands). Its sanity check, run on every
+# call as Debian's cache cannot record it, is left out: the packages hold it together.
+export EMSDK_PYTHON=/usr/bin/python3 EMCC_SKIP_SANITY_CHECK=1
 unset emscripten_stand_in
