@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Runs the page's tests (the *.test.mjs beside this script) in Node.js against the zip given.
-#   run.sh ZIP RENDER-REFERENCE WORK_DIR SCREENSHOT-DIR
+# Runs the page's tests (the *.test.mjs beside this script) in Node.js against the zip given, the
+# one made from the last commit of SOURCE_DIR (scripts/last-commit-packages.sh).
+#   run.sh SOURCE_DIR ZIP RENDER-REFERENCE WORK_DIR SCREENSHOT-DIR
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-zip=$1 render_reference=$2 work=$3 shots=$4
-[ -f "$zip" ] || { echo "FAIL: no page to test ($zip): run scripts/web/make-site.sh" >&2; exit 1; }
+zip=$2 render_reference=$3 work=$4 shots=$5
+bash "$here/../support/last-commit.sh" "$1" web "$zip"
 
 mkdir -p "$shots"
 rm -f "$shots"/*.png
