@@ -2,11 +2,12 @@
 # Builds a release of Figuras with its benchmarks and runs them once, on an Xvfb of its own: the
 # cost of a pixel, of a draw command and of the start-up, each against its floor. Arguments go to
 # the benchmark program (Google Benchmark's flags, or --quick for a run that only shows that
-# every measurement works). Where the Windows build is there (scripts/test.sh or
+# every measurement works). Where the Windows build is there (scripts/test.sh, or
 # scripts/package-windows.sh, then `cmake --build --preset windows`), its start-up under Wine is
 # measured too, against the dialog with one label built for Windows the same way; and where the page
 # for the web is made (scripts/test.sh or scripts/package-web.sh), its load to its first frame in
-# Chromium, against a page with one Qt label built the same way, and its size.
+# Chromium, against a page with one Qt label built the same way, and its size. The packages
+# scripts/test.sh makes from the last commit (in build/last-commit/) come before the work tree's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +15,9 @@ bash scripts/install-dependencies.sh --benchmarks
 cmake --preset benchmark >/dev/null
 cmake --build --preset benchmark
 
-zip=$(ls build/windows/package/figuras-*-windows-x86_64.zip 2>/dev/null | head -n 1 || true)
+first_of() { for found in "$@"; do [ -e "$found" ] && { echo "$found"; return; }; done; true; }
+zip=$(first_of build/last-commit/windows/build/windows/package/figuras-*-windows-x86_64.zip \
+    build/windows/package/figuras-*-windows-x86_64.zip)
 label=build/windows/tests/label-dialog.exe
 if [ -n "$zip" ] && [ -f "$label" ] && [ -f build/windows/wine.env ] && command -v wine >/dev/null; then
     unpacked=$(mktemp -d)
@@ -31,8 +34,8 @@ if [ -n "$zip" ] && [ -f "$label" ] && [ -f build/windows/wine.env ] && command 
 fi
 bash tests/benchmarks/on-own-display.sh build/benchmark/tests/benchmarks/FigurasBenchmark "$@"
 
-site=$(ls -d build/web/stage/figuras-*-web 2>/dev/null | head -n 1 || true)
-label=build/web/build/tests/benchmarks/web
+site=$(first_of build/last-commit/web/build/web/stage/figuras-*-web build/web/stage/figuras-*-web)
+label=${site%build/web/stage/*}build/web/build/tests/benchmarks/web
 if [ -n "$site" ] && [ -f "$label/label-page.wasm" ] && command -v node >/dev/null; then
     runs=15
     [[ " $* " == *" --quick "* ]] && runs=2

@@ -19,12 +19,12 @@ ctest --preset sanitize --parallel "$(nproc)"
 
 FIGURAS_QT_WINDOWS=$(bash scripts/windows/build-qt.sh)
 export FIGURAS_QT_WINDOWS
-bash scripts/windows/make-packages.sh
+bash scripts/last-commit-packages.sh windows
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 ctest --preset windows --parallel "$(nproc)"
 
 FIGURAS_QT_WEB=$(bash scripts/web/build-qt.sh)
 export FIGURAS_QT_WEB
-bash scripts/web/make-site.sh
+bash scripts/last-commit-packages.sh web
 ctest --preset web

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Runs the page's tests (the *.test.mjs beside this script) in Node.js against the zip given, in
-# Chromium (headless) or in Firefox (on an Xvfb of its own: it has WebGL only on a display).
-#   run.sh ZIP RENDER-REFERENCE WORK_DIR SCREENSHOT-DIR [chromium|firefox]
+# Runs the page's tests (the *.test.mjs beside this script) in Node.js against the zip given, the
+# one made from the last commit of SOURCE_DIR (scripts/last-commit-packages.sh), in Chromium
+# (headless) or in Firefox (on an Xvfb of its own: it has WebGL only on a display).
+#   run.sh SOURCE_DIR ZIP RENDER-REFERENCE WORK_DIR SCREENSHOT-DIR [chromium|firefox]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-zip=$1 render_reference=$2 modules=$3 shots=$4 browser=${5:-chromium}
-[ -f "$zip" ] || { echo "FAIL: no page to test ($zip): run scripts/web/make-site.sh" >&2; exit 1; }
+zip=$2 render_reference=$3 modules=$4 shots=$5 browser=${6:-chromium}
+bash "$here/../support/last-commit.sh" "$1" web "$zip"
 case "$browser" in
 chromium) ;;
 firefox)

@@ -1,29 +1,32 @@
 #!/usr/bin/env bash
-# Makes the page's zip as a release is made (scripts/web/make-site.sh) from two clones of the
-# source's last commit, in two different places, and checks that both give the same bytes; then
-# that the zip is one folder a web server serves as it is, with what the page needs and the
-# licences of all it carries, and that the page's files come to at most 5 MiB gzipped.
-#   site.sh SOURCE_DIR WORK_DIR VERSION
+# Makes the page's zip once more as a release is made (scripts/web/make-site.sh), from another
+# clone of the source's last commit, in another place with a path of another length, and checks
+# that it is the same bytes as the one the suite uses, made in FIRST_CLONE by
+# scripts/last-commit-packages.sh; then that the zip is one folder a web server serves as it is,
+# with what the page needs and the licences of all it carries, and that the page's files come to
+# at most 5 MiB gzipped.
+#   site.sh SOURCE_DIR FIRST_CLONE WORK_DIR VERSION
 set -euo pipefail
-source_dir=$1 work=$2 version=$3
+source_dir=$1 first=$2 work=$3 version=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
 : "${FIGURAS_QT_WEB:?the toolkit for the web, from scripts/web/build-qt.sh}"
 
+zip="figuras-$version-web.zip"
+bash "$(dirname "$0")/../support/last-commit.sh" "$source_dir" web "$first/build/web/package/$zip"
 rm -rf "$work"
 mkdir -p "$work"
-commit=$(git -C "$source_dir" rev-parse --short HEAD)
-zip="figuras-$version-web.zip"
-for place in one/figuras two/elsewhere/figuras-again; do
-    git clone -q "$source_dir" "$work/$place"
-    (cd "$work/$place" && bash scripts/web/make-site.sh) >"$work/$(dirname "$place").log" 2>&1 ||
-        { cat "$work/$(dirname "$place").log" >&2; fail "the page could not be made in $place"; }
-done
-cmp "$work/one/figuras/build/web/package/$zip" \
-    "$work/two/elsewhere/figuras-again/build/web/package/$zip" ||
-    fail "two $zip of commit $commit, made in two places, differ"
-echo "ok: two zips of the page of commit $commit, made in two places, are the same byte for byte"
+commit=$(git -C "$first" rev-parse HEAD)
+second=$work/elsewhere/figuras-again
+[ ${#second} -ne ${#first} ] || second+=-and-again
+git clone -q --no-checkout "$source_dir" "$second"
+git -C "$second" checkout -q --detach "$commit"
+(cd "$second" && bash scripts/web/make-site.sh) >"$work/second.log" 2>&1 ||
+    { cat "$work/second.log" >&2; fail "the page could not be made again in $second"; }
+cmp "$first/build/web/package/$zip" "$second/build/web/package/$zip" ||
+    fail "two $zip of commit ${commit:0:7}, made in $first and in $second, differ"
+echo "ok: two zips of the page of commit ${commit:0:7}, made in two places, are the same byte for byte"
 
-listing=$(unzip -Z1 "$work/one/figuras/build/web/package/$zip")
+listing=$(unzip -Z1 "$first/build/web/package/$zip")
 top="figuras-$version-web"
 for needed in index.html figuras.js figuras.wasm figuras-16.png figuras-32.png figuras-64.png \
     figuras-128.png LICENSE.txt licences/Qt/LGPL-3.0-only.txt licences/Qt/SOURCE.txt \
@@ -35,7 +38,7 @@ done
 [ -z "$(grep -v "^$top/" <<<"$listing")" ] || fail "the zip has files outside its one folder"
 echo "ok: the zip is one folder with the page, the program, its icon and the licences"
 
-site="$work/one/figuras/build/web/stage/$top"
+site="$first/build/web/stage/$top"
 page="$site/index.html"
 grep -q '<html lang="pt">' "$page" || fail "the page does not say it is in Portuguese"
 grep -q '<title>Figuras</title>' "$page" || fail "the page has not the program's name"

@@ -23,30 +23,34 @@ endforeach()
 set_tests_properties(WindowsSoakTest PROPERTIES TIMEOUT 1200
     ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1100000")
 
-# The program from its zip, as it is shipped (scripts/windows/make-packages.sh makes it).
+# The program from its zip, as it is shipped, and its installer: both made, as a release is, in a
+# clone of the source's last commit (scripts/last-commit-packages.sh windows, with
+# scripts/windows/make-zip.sh and make-installer.sh), so that they hold what is committed only.
 add_executable(render-reference ${CMAKE_CURRENT_LIST_DIR}/../e2e/RenderReference.cpp)
 target_link_libraries(render-reference PRIVATE figuras_form Qt6::Widgets)
-set(FIGURAS_WINDOWS_PACKAGES ${PROJECT_SOURCE_DIR}/build/windows/package CACHE PATH
-    "Where the zip and the installer to test are")
+set(FIGURAS_WINDOWS_LAST_COMMIT ${PROJECT_SOURCE_DIR}/build/last-commit/windows CACHE PATH
+    "The clone of the last commit the zip and the installer to test were made in")
+set(figuras_windows_packages ${FIGURAS_WINDOWS_LAST_COMMIT}/build/windows/package)
 add_test(NAME WindowsZipTest
-    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/zip.sh
-        ${FIGURAS_WINDOWS_PACKAGES}/figuras-${PROJECT_VERSION}-windows-x86_64.zip
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/zip.sh ${PROJECT_SOURCE_DIR}
+        ${figuras_windows_packages}/figuras-${PROJECT_VERSION}-windows-x86_64.zip
         $<TARGET_FILE:render-reference> ${CMAKE_BINARY_DIR}/wine.env
         ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
 
 # The installer: an older version, then this one in its place, the installed program end to end,
 # and uninstalling.
 add_test(NAME WindowsInstallerTest
-    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/installer.sh
-        ${FIGURAS_WINDOWS_PACKAGES}/figuras-${PROJECT_VERSION}-x86_64.msi
-        ${PROJECT_SOURCE_DIR}/build/windows-package/stage
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/installer.sh ${PROJECT_SOURCE_DIR}
+        ${figuras_windows_packages}/figuras-${PROJECT_VERSION}-x86_64.msi
+        ${FIGURAS_WINDOWS_LAST_COMMIT}/build/windows-package/stage
         $<TARGET_FILE:render-reference> ${CMAKE_BINARY_DIR}/wine.env
         ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
 
-# The zip and the installer made twice, from two clones, the same byte for byte.
+# The zip and the installer made once more, from another clone in another place, the same byte for
+# byte as those.
 add_test(NAME WindowsPackageTest
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/reproducible.sh ${PROJECT_SOURCE_DIR}
-        ${CMAKE_CURRENT_BINARY_DIR}/reproducible ${PROJECT_VERSION})
+        ${FIGURAS_WINDOWS_LAST_COMMIT} ${CMAKE_CURRENT_BINARY_DIR}/reproducible ${PROJECT_VERSION})
 set_tests_properties(WindowsPackageTest PROPERTIES TIMEOUT 1800
     ENVIRONMENT "FIGURAS_QT_WINDOWS=${FIGURAS_QT_WINDOWS}")
 

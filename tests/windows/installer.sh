@@ -3,14 +3,14 @@
 # its own: an older version installed first, then this one in its place, silently; the installed
 # program used end to end, from its Start-menu entry's folder; then uninstalled, leaving nothing
 # behind.
-#   installer.sh MSI STAGE RENDER-REFERENCE WINE-ENV SCREENSHOT-DIR
-# STAGE is the folder make-packages.sh made the installer from (its source, figuras.wxs).
+#   installer.sh SOURCE_DIR MSI STAGE RENDER-REFERENCE WINE-ENV SCREENSHOT-DIR
+# MSI is the one made from the last commit of SOURCE_DIR (scripts/last-commit-packages.sh), and
+# STAGE the folder make-installer.sh made it from (its source, figuras.wxs).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-msi=$1 stage=$2 reference_exe=$3 wine_env=$4 shots=$5
+source_dir=$1 msi=$2 stage=$3 reference_exe=$4 wine_env=$5 shots=$6
 fail() { echo "FAIL: installer: $*" >&2; exit 1; }
-[ -f "$msi" ] || fail "no $msi: scripts/windows/make-packages.sh makes it"
-[ -f "$stage/figuras.wxs" ] || fail "no $stage/figuras.wxs: scripts/windows/make-packages.sh makes it"
+bash "$here/../support/last-commit.sh" "$source_dir" windows "$msi" "$stage/figuras.wxs"
 
 # shellcheck disable=SC1090
 source "$wine_env"

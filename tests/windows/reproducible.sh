@@ -1,30 +1,35 @@
 #!/usr/bin/env bash
-# Makes the zip and the installer as a release is made (scripts/windows/make-packages.sh) from two
-# clones of the source's last commit, in two different places, and checks that both give the
-# same bytes; then that the zip holds what a folder that runs on its own needs.
-#   reproducible.sh SOURCE_DIR WORK_DIR VERSION
+# Makes the zip and the installer once more as a release is made (scripts/windows/make-zip.sh and
+# make-installer.sh), from another clone of the source's last commit, in another place with a path
+# of another length, and checks that they are the same bytes as the ones the suite uses, made in
+# FIRST_CLONE by scripts/last-commit-packages.sh; then that the zip holds what a folder that runs
+# on its own needs.
+#   reproducible.sh SOURCE_DIR FIRST_CLONE WORK_DIR VERSION
 set -euo pipefail
-source_dir=$1 work=$2 version=$3
+source_dir=$1 first=$2 work=$3 version=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
 : "${FIGURAS_QT_WINDOWS:?the toolkit for Windows, from scripts/windows/build-qt.sh}"
 
+zip="figuras-$version-windows-x86_64.zip" msi="figuras-$version-x86_64.msi"
+bash "$(dirname "$0")/../support/last-commit.sh" "$source_dir" windows \
+    "$first/build/windows/package/$zip" "$first/build/windows/package/$msi"
 rm -rf "$work"
 mkdir -p "$work"
-commit=$(git -C "$source_dir" rev-parse --short HEAD)
-zip="figuras-$version-windows-x86_64.zip" msi="figuras-$version-x86_64.msi"
-for place in one/figuras two/elsewhere/figuras-again; do
-    git clone -q "$source_dir" "$work/$place"
-    (cd "$work/$place" && bash scripts/windows/make-packages.sh) >"$work/$(dirname "$place").log" 2>&1 ||
-        { cat "$work/$(dirname "$place").log" >&2; fail "the packages could not be made in $place"; }
-done
+commit=$(git -C "$first" rev-parse HEAD)
+second=$work/elsewhere/figuras-again
+[ ${#second} -ne ${#first} ] || second+=-and-again
+git clone -q --no-checkout "$source_dir" "$second"
+git -C "$second" checkout -q --detach "$commit"
+(cd "$second" && bash scripts/windows/make-zip.sh && bash scripts/windows/make-installer.sh) \
+    >"$work/second.log" 2>&1 ||
+    { cat "$work/second.log" >&2; fail "the packages could not be made again in $second"; }
 for file in "$zip" "$msi"; do
-    cmp "$work/one/figuras/build/windows/package/$file" \
-        "$work/two/elsewhere/figuras-again/build/windows/package/$file" ||
-        fail "two $file of commit $commit, made in two places, differ"
+    cmp "$first/build/windows/package/$file" "$second/build/windows/package/$file" ||
+        fail "two $file of commit ${commit:0:7}, made in $first and in $second, differ"
 done
-echo "ok: two zips and two installers of commit $commit, made in two places, are the same byte for byte"
+echo "ok: two zips and two installers of commit ${commit:0:7}, made in two places, are the same byte for byte"
 
-listing=$(unzip -Z1 "$work/one/figuras/build/windows/package/$zip")
+listing=$(unzip -Z1 "$first/build/windows/package/$zip")
 top="figuras-$version-windows-x86_64"
 for needed in figuras.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll \
     libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
@@ -36,7 +41,7 @@ done
 echo "ok: the zip is one folder with the program, its DLLs, plug-ins, catalogues and licences"
 
 # The program is of the graphical subsystem, with its icon, version and manifest.
-exe="$work/one/figuras/build/windows-package/stage/$top/figuras.exe"
+exe="$first/build/windows-package/stage/$top/figuras.exe"
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" ||
     fail "figuras.exe is not a program of the graphical subsystem"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The zip unpacked, as a person unpacks it, and its figuras.exe used end to end.
-#   zip.sh ZIP RENDER-REFERENCE WINE-ENV SCREENSHOT-DIR
+# ZIP is the one made from the last commit of SOURCE_DIR (scripts/last-commit-packages.sh).
+#   zip.sh SOURCE_DIR ZIP RENDER-REFERENCE WINE-ENV SCREENSHOT-DIR
 set -euo pipefail
-zip=$1
-[ -f "$zip" ] || { echo "FAIL: no $zip: scripts/windows/make-packages.sh makes it" >&2; exit 1; }
+zip=$2
+bash "$(dirname "$0")/../support/last-commit.sh" "$1" windows "$zip"
+shift
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 unzip -q "$zip" -d "$unpacked"
