@@ -5,13 +5,7 @@
 # is made from the version, so one commit gives the same bytes wherever it is built.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/source-date-epoch.sh
-export TZ=UTC LC_ALL=C.UTF-8
-
-version=$(sed -n 's/^project(Figuras VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
-name="figuras-$version-windows-x86_64"
-out=build/windows/package
-work=build/windows-package/stage
+source scripts/windows/release.sh
 folder="$work/$name"
 [ -f "$folder/figuras.exe" ] && [ -f build/windows-package/CMakeCache.txt ] ||
     { echo "no $folder: scripts/windows/make-zip.sh makes it" >&2; exit 1; }

@@ -9,13 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 : "${FIGURAS_QT_WINDOWS:?the toolkit for Windows, from scripts/windows/build-qt.sh}"
-source scripts/source-date-epoch.sh
-export TZ=UTC LC_ALL=C.UTF-8
-
-version=$(sed -n 's/^project(Figuras VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
-name="figuras-$version-windows-x86_64"
-out=build/windows/package
-work=build/windows-package/stage
+source scripts/windows/release.sh
 rm -rf build/windows-package "$out"
 
 # The paths of this tree are kept out of the program.
