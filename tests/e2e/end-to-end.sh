@@ -4,10 +4,10 @@
 # screen is compared, pixel for pixel, with what the figure's routine draws, and each file it saves
 # with what it must hold; at the end the window is closed as a window manager closes it, and the
 # program must end with exit code 0.
-#   end-to-end.sh FIGURAS SEND-CLOSE RENDER-REFERENCE SCREENSHOT-DIR
+#   end-to-end.sh FIGURAS SEND-CLOSE RENDER-REFERENCE SCREENSHOT-DIR PING-WINDOW
 set -euo pipefail
 
-figuras=$1 send_close=$2 render_reference=$3 shots=$4
+figuras=$1 send_close=$2 render_reference=$3 shots=$4 ping_window=$5
 fail() {
     echo "FAIL: $*" >&2
     [ -s "$work/figuras.log" ] && sed 's/^/figuras: /' "$work/figuras.log" >&2
@@ -25,6 +25,9 @@ figuras_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Figuras$' | head -n 1) ||
     fail "the window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$window")"
+# Once the program has read what was sent before (a window manager's ping, answered in its turn),
+# a menu or a dialog it was showing has the keyboard: keys sent then reach it.
+settled() { "$ping_window" "$window" || fail "the window does not answer"; }
 # With no window manager the window stands where the program puts it.
 [ "$X,$Y,$WIDTH,$HEIGHT" = "106,145,876,493" ] || fail "window at $X,$Y, $WIDTH x $HEIGHT"
 
@@ -64,8 +67,8 @@ expect_magnified() { # step factor ox oy figures...
 saved=$work/guardados
 mkdir "$saved"
 await_dialog() { # caption
-    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
-        fail "no dialog \"$1\""
+    dialog=$(await_window "^$1\$" 10) || fail "no dialog \"$1\""
+    settled
     sleep 0.3
 }
 dialog_gone() { # caption
@@ -191,6 +194,7 @@ open_picture_menu() {
         sleep 0.05
     done
     [ -n "$shown" ] || fail "the picture's menu did not show"
+    settled
     sleep 0.2
 }
 menu_item_from_the_end() { # count
@@ -339,7 +343,7 @@ expect_picture 24-after-the-failed-save parallelogram 120 30 500 400 300
 # real size in its middle (it is too large for 2x in 1,024 by 640); a command in the dialog shows
 # in it at once; F5 and the replay's keys pressed in it drive the one replay.
 xdotool key F11
-room=$(timeout 10 xdotool search --sync --onlyvisible --name '^Figuras: vista$' | head -n 1) ||
+room=$(await_window '^Figuras: vista$' 10) ||
     fail "no window for the back of a room"
 room_picture() {
     local geometry

@@ -1,6 +1,20 @@
 # Sourced by the tests that look at the real program's picture on the screen, after
 # own-display.sh; they define fail, and set $render_reference and $shots.
 
+# Prints the first shown window whose name is NAME (a regular expression), waiting up to SECONDS
+# for it. It asks again and again rather than waiting on one search: a search fails with the X
+# server's BadWindow when a window it looks at goes away meanwhile, as a menu does at the item
+# chosen.
+await_window() { # name seconds
+    local found=''
+    for _ in $(seq $(($2 * 20))); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
 # Draws in $work/expected.png the picture the routines draw for the figures given.
 draw_expected() { # step figures...
     local step=$1
@@ -91,7 +105,7 @@ draw_magnified() { # step factor ox oy figures...
 # of it as $shots/NAME.png, dismisses it with Enter and waits until it has gone.
 box_of_the_check() { # name [command to run once it shows, before the screenshot]
     local box
-    box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Conferir os lados$' | head -n 1) ||
+    box=$(await_window '^Conferir os lados$' 10) ||
         fail "$1: no box of the check"
     [ -z "${2:-}" ] || "$2" "$box"
     import -window root "$shots/$1.png"

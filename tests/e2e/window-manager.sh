@@ -135,7 +135,7 @@ expect_picture 04-after-the-error-box rectangle 50 30 500 400
 # dialog is not; F11 in it puts it full screen over the whole screen, Escape brings it back;
 # closing it leaves the dialog and its picture; opened again, closing the dialog closes both.
 room_window() {
-    timeout 10 xdotool search --sync --onlyvisible --name '^Figuras: vista$' | head -n 1
+    await_window '^Figuras: vista$' 10
 }
 xdotool windowactivate --sync "$window" key F11
 room=$(room_window) || fail "F11 opened no window for the back of a room"

@@ -193,7 +193,7 @@ saved=$work/guardados
 mkdir "$saved"
 field_x1
 with_ctrl s
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Guardar imagem$' | head -n 1) ||
+dialog=$(await_window '^Guardar imagem$' 20) ||
     fail "Ctrl+S opened no file dialog"
 await_focus "$dialog"
 sleep 0.5
@@ -220,7 +220,7 @@ field_x1
 # F11: "Figuras: vista", the last figure whole at the real size in its middle; F11 in it puts it
 # full screen and Escape brings it back; closed, the dialog goes on with its picture.
 press F11
-room=$(timeout 20 xdotool search --sync --onlyvisible --name '^Figuras: vista$' | head -n 1) ||
+room=$(await_window '^Figuras: vista$' 20) ||
     fail "F11 opened no window for the back of a room"
 room_picture() {
     local info
