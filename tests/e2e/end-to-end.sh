@@ -10,6 +10,7 @@ set -euo pipefail
 figuras=$1 send_close=$2 render_reference=$3 shots=$4 ping_window=$5
 fail() {
     echo "FAIL: $*" >&2
+    import -window root "$shots/failed.png" 2>/dev/null || true
     [ -s "$work/figuras.log" ] && sed 's/^/figuras: /' "$work/figuras.log" >&2
     exit 1
 }
@@ -66,8 +67,16 @@ expect_magnified() { # step factor ox oy figures...
 # Enter; then until it is gone. Files go to a folder of the test's own.
 saved=$work/guardados
 mkdir "$saved"
+# Keys typed go to the window that has the keyboard: the dialog has it only a moment after it
+# shows, and what is typed before would be lost (and a path with a letter missing names a folder
+# that is not there).
 await_dialog() { # caption
     dialog=$(await_window "^$1\$" 10) || fail "no dialog \"$1\""
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] && break
+        sleep 0.05
+    done
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] || fail "the dialog \"$1\" never got the keyboard"
     settled
     sleep 0.3
 }
@@ -78,7 +87,11 @@ dialog_gone() { # caption
     done
     fail "the dialog \"$1\" did not go away"
 }
+# A file saved over is another file once the new one is renamed into place: until then the old
+# one is there to be read.
+inode_of() { stat -c %i "$1" 2>/dev/null || true; }
 save_as() { # caption path [keys after Enter, as for a question]
+    before=$(inode_of "$2")
     await_dialog "$1"
     xdotool key ctrl+a
     xdotool type --delay 10 "$2"
@@ -89,14 +102,14 @@ save_as() { # caption path [keys after Enter, as for a question]
         xdotool key "$3"
     fi
     dialog_gone "$1"
-}
-# The program writes the file once the dialog has gone, whole (it renames it into place).
-await_file() { # file
-    for _ in $(seq 50); do [ -s "$1" ] && break; sleep 0.1; done
+    for _ in $(seq 50); do
+        [ -n "$(inode_of "$2")" ] && [ "$(inode_of "$2")" != "$before" ] && return 0
+        sleep 0.1
+    done
+    fail "\"$1\" wrote no file $2"
 }
 # The file is the picture drawn, pixel for pixel.
 file_is_expected() { # step file
-    await_file "$2"
     local differing
     differing=$(compare -metric AE "$2" "$work/expected.png" null: 2>&1 || true)
     [ "$differing" = 0 ] || fail "$1: the saved file is not the picture ($differing pixels differ)"
@@ -307,7 +320,6 @@ file_is_expected 24-view-saved "$saved/vista.png"
 xdotool key ctrl+0
 menu_item_from_the_end 5
 save_as "Guardar os passos" "$saved/passos.tsv"
-await_file "$saved/passos.tsv"
 [ "$(head -c 3 "$saved/passos.tsv" | od -An -tx1 | tr -d ' ')" = 706173 ] ||
     fail "24-steps-saved: the table does not begin with its header"
 [ "$(sed -n 1p "$saved/passos.tsv")" = "$(printf 'passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta')" ] ||
