@@ -35,8 +35,11 @@ fi
 bash tests/benchmarks/on-own-display.sh build/benchmark/tests/benchmarks/FigurasBenchmark "$@"
 
 site=$(first_of build/last-commit/web/build/web/stage/figuras-*-web build/web/stage/figuras-*-web)
-label=${site%build/web/stage/*}build/web/build/tests/benchmarks/web
-if [ -n "$site" ] && [ -f "$label/label-page.wasm" ] && command -v node >/dev/null; then
+web_build=${site%build/web/stage/*}build/web/build
+label=$web_build/tests/benchmarks/web
+if [ -n "$site" ] && command -v node >/dev/null; then
+    # The page with one label, built beside the site's program (the site itself leaves it out).
+    (source scripts/web/emscripten.sh && cmake --build "$web_build" --target label-page)
     runs=15
     [[ " $* " == *" --quick "* ]] && runs=2
     bash tests/web/with-modules.sh build/web/benchmark tests/benchmarks/web/page-load.mjs -- \

@@ -5,6 +5,7 @@ set(figuras_on_display ${CMAKE_CURRENT_LIST_DIR}/on-own-display.sh)
 foreach(name CaptionGlyphsTest WindowsFrameTest)
     add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
     target_link_libraries(${name} PRIVATE figuras_test_support gdi32 user32)
+    figuras_test_headers(${name})
     add_test(NAME ${name} COMMAND ${figuras_on_display} ${CMAKE_CROSSCOMPILING_EMULATOR}
         $<TARGET_FILE:${name}>)
 endforeach()
