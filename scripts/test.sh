@@ -24,6 +24,12 @@ bash scripts/install-dependencies.sh --tests
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 
+# Where a platform's toolkit is: the builds build it (once, into its cache), the suite reads it.
+toolkit() { # windows|web
+    [ -s "$log/qt-$1" ] || bash "scripts/$1/build-qt.sh" >"$log/qt-$1"
+    export "FIGURAS_QT_${1^^}=$(cat "$log/qt-$1")"
+}
+
 # The builds, one after the other, each leaving a mark once it is done.
 builds() {
     renice -n 19 -p "$BASHPID" >/dev/null
@@ -31,17 +37,13 @@ builds() {
     cmake --build --preset sanitize
     touch "$log/sanitize.done"
 
-    bash scripts/windows/build-qt.sh >"$log/qt-windows"
-    FIGURAS_QT_WINDOWS=$(cat "$log/qt-windows")
-    export FIGURAS_QT_WINDOWS
+    toolkit windows
     bash scripts/last-commit-packages.sh windows
     cmake --preset windows >/dev/null
     cmake --build --preset windows
     touch "$log/windows.done"
 
-    bash scripts/web/build-qt.sh >"$log/qt-web"
-    FIGURAS_QT_WEB=$(cat "$log/qt-web")
-    export FIGURAS_QT_WEB
+    toolkit web
     bash scripts/last-commit-packages.sh web
     touch "$log/web.done"
 }
@@ -69,12 +71,10 @@ await_build sanitize
 ctest --preset sanitize --parallel "$jobs"
 
 await_build windows
-FIGURAS_QT_WINDOWS=$(cat "$log/qt-windows")
-export FIGURAS_QT_WINDOWS
+toolkit windows
 ctest --preset windows --parallel "$jobs"
 
 await_build web
-FIGURAS_QT_WEB=$(cat "$log/qt-web")
-export FIGURAS_QT_WEB
+toolkit web
 ctest --preset web --parallel "$jobs"
 wait "$builds_pid" || builds_failed

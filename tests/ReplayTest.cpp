@@ -1194,11 +1194,12 @@ void ReplayTest::keys_while_it_runs_go_on_from_the_step_shown() {
              qPrintable(QString("%1 after the key, then %2").arg(After).arg(Seen.front())));
     for (std::size_t I = 1; I < Seen.size(); ++I) {
         // A tick served late, as on a busy machine, catches up with the steps then due; on time,
-        // it is one step.
-        const bool Late = Waits[I] >= 0.9 * StepMilliseconds * (Seen[I] - Seen[I - 1]);
+        // it is one step. Showing K steps at once, it came at least K - 1 steps' whiles after the
+        // tick that showed the step before them.
+        const bool Late = Waits[I] >= 0.9 * StepMilliseconds * (Seen[I] - Seen[I - 1] - 1);
         QVERIFY2(Seen[I] == Seen[I - 1] + 1 ||
                      (Seen[I] > Seen[I - 1] && (key == Qt::Key_Plus || Late)),
-                 qPrintable(QString("%1 then %2, %3 ms after the tick before")
+                 qPrintable(QString("%1 then %2, %3 ms after the tick that showed %1")
                                 .arg(Seen[I - 1])
                                 .arg(Seen[I])
                                 .arg(Waits[I])));
@@ -1349,11 +1350,12 @@ void ReplayTest::a_side_with_an_end_outside_the_picture_has_no_line() {
 }
 
 std::vector<int> ReplayTest::ShownUntilTheEnd(std::vector<qint64>* Waits) {
-    // What the replay shows before each of its ticks is what it showed since the one before.
+    // What the replay shows before each of its ticks is what the tick before showed, at the time
+    // that tick came.
     struct Watch : QObject {
         PictureView* View;
         std::vector<int> Seen;
-        std::vector<qint64> Waited;
+        std::vector<qint64> ShownAt;
         QElapsedTimer Clock;
         qint64 LastTick = 0;
         bool eventFilter(QObject*, QEvent* Event) override {
@@ -1361,7 +1363,7 @@ std::vector<int> ReplayTest::ShownUntilTheEnd(std::vector<qint64>* Waits) {
                 const qint64 Now = Clock.elapsed();
                 if (Seen.empty() || Seen.back() != View->Replay()->Position()) {
                     Seen.push_back(View->Replay()->Position());
-                    Waited.push_back(Now - LastTick);
+                    ShownAt.push_back(LastTick);
                 }
                 LastTick = Now;
             }
@@ -1385,7 +1387,10 @@ std::vector<int> ReplayTest::ShownUntilTheEnd(std::vector<qint64>* Waits) {
         return {-1};
     }
     if (Waits) {
-        *Waits = Ticks.Waited;
+        Waits->clear();
+        for (std::size_t I = 0; I < Ticks.ShownAt.size(); ++I) {
+            Waits->push_back(Ticks.ShownAt[I] - (I == 0 ? 0 : Ticks.ShownAt[I - 1]));
+        }
     }
     return Ticks.Seen;
 }
