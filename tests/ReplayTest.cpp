@@ -1351,19 +1351,21 @@ void ReplayTest::a_side_with_an_end_outside_the_picture_has_no_line() {
 
 std::vector<int> ReplayTest::ShownUntilTheEnd(std::vector<qint64>* Waits) {
     // What the replay shows before each of its ticks is what the tick before showed, at the time
-    // that tick came.
+    // that tick came; its wait is from the tick that showed the step before.
     struct Watch : QObject {
         PictureView* View;
         std::vector<int> Seen;
-        std::vector<qint64> ShownAt;
+        std::vector<qint64> Waited;
         QElapsedTimer Clock;
         qint64 LastTick = 0;
+        qint64 LastShown = 0;
         bool eventFilter(QObject*, QEvent* Event) override {
             if (Event->type() == QEvent::Timer && View->Replay()) {
                 const qint64 Now = Clock.elapsed();
                 if (Seen.empty() || Seen.back() != View->Replay()->Position()) {
                     Seen.push_back(View->Replay()->Position());
-                    ShownAt.push_back(LastTick);
+                    Waited.push_back(LastTick - LastShown);
+                    LastShown = LastTick;
                 }
                 LastTick = Now;
             }
@@ -1387,10 +1389,7 @@ std::vector<int> ReplayTest::ShownUntilTheEnd(std::vector<qint64>* Waits) {
         return {-1};
     }
     if (Waits) {
-        Waits->clear();
-        for (std::size_t I = 0; I < Ticks.ShownAt.size(); ++I) {
-            Waits->push_back(Ticks.ShownAt[I] - (I == 0 ? 0 : Ticks.ShownAt[I - 1]));
-        }
+        *Waits = Ticks.Waited;
     }
     return Ticks.Seen;
 }

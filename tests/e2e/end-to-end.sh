@@ -67,16 +67,11 @@ expect_magnified() { # step factor ox oy figures...
 # Enter; then until it is gone. Files go to a folder of the test's own.
 saved=$work/guardados
 mkdir "$saved"
-# Keys typed go to the window that has the keyboard: the dialog has it only a moment after it
-# shows, and what is typed before would be lost (and a path with a letter missing names a folder
-# that is not there).
+# The dialog has the keyboard only a moment after it shows: what is typed before would be lost
+# (and a path with a letter missing names a folder that is not there).
 await_dialog() { # caption
     dialog=$(await_window "^$1\$" 10) || fail "no dialog \"$1\""
-    for _ in $(seq 100); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] && break
-        sleep 0.05
-    done
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] || fail "the dialog \"$1\" never got the keyboard"
+    await_focus "$dialog"
     settled
     sleep 0.3
 }

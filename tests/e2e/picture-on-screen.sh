@@ -1,6 +1,16 @@
 # Sourced by the tests that look at the real program's picture on the screen, after
 # own-display.sh; they define fail, and set $render_reference and $shots.
 
+# Keys go to the window that has the focus: before keys, wait until it is the one they are for
+# (a window just shown, a click or a box closing moves it a moment later, on a busy machine).
+await_focus() { # window
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "window $1 never got the focus"
+}
+
 # Prints the first shown window whose name is NAME (a regular expression), waiting up to SECONDS
 # for it. It asks again and again rather than waiting on one search: a search fails with the X
 # server's BadWindow when a window it looks at goes away meanwhile, as a menu does at the item

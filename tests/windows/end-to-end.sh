@@ -46,15 +46,6 @@ click() { xdotool mousemove $(at "$1" "$2") click 1; }
 field_x1() { click 146 80; }
 field_y1() { click 146 104; }
 apaga_imagem() { click 52 317; }
-# Keys go to the window that has the focus: before keys, wait until Wine has given it to the one
-# they are for (a click or a box closing moves it a moment later, on a busy machine).
-await_focus() { # window
-    for _ in $(seq 100); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "window $1 never got the focus"
-}
 # A key with Ctrl held, the way a person presses it: Wine may read a chord sent at once before it
 # has seen Ctrl go down.
 with_ctrl() {
