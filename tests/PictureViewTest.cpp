@@ -473,6 +473,7 @@ void PictureViewTest::the_readout_names_the_pixel_under_the_pointer() {
     QLabel* Label = Readout(View);
     QVERIFY(Label && Label->isVisible());
     QCOMPARE(Label->text(), text);
+    QCOMPARE(Label->size(), Label->sizeHint()); // just the size of its text
     QVERIFY(!Label->geometry().contains(*Pointer));
     QVERIFY(View->rect().contains(Label->geometry()));
     // In the corner diagonally away from the pointer, both in points.
@@ -490,6 +491,7 @@ void PictureViewTest::the_readout_names_the_pixel_under_the_pointer() {
     QVERIFY(Label->isVisible());
     QVERIFY(Label->text() != text);
     QVERIFY(Label->text().contains(QString("coluna %1, linha %2 ").arg(Other.x()).arg(Other.y())));
+    QCOMPARE(Label->size(), Label->sizeHint());
     QEvent Leave(QEvent::Leave);
     QApplication::sendEvent(View, &Leave);
     QVERIFY(!Label->isVisible());

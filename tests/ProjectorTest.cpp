@@ -363,8 +363,9 @@ void ProjectorTest::it_is_sized_for_the_back_of_a_room() {
     QVERIFY(Label && Label->isVisible());
     QVERIFY2(QFontMetrics(Label->font()).lineSpacing() * 28 >= size.height(),
              qPrintable(QString::number(QFontMetrics(Label->font()).lineSpacing())));
-    // Its whole text in the window.
+    // Its whole text in the window, in a box just its size in the room's own font.
     QVERIFY(Big->rect().contains(Label->geometry()));
+    QCOMPARE(Label->size(), Label->sizeHint());
     const QImage Screen = Big->grab().toImage();
     const int Cell = Big->CellSize();
     const auto CellAt = [&](QPoint Pixel) {

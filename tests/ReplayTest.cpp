@@ -2097,6 +2097,8 @@ void ReplayTest::each_step_says_its_side_and_what_the_rule_decided() {
     QVERIFY(Lines.size() >= 3);
     QVERIFY(Lines.front().startsWith(QString("Passo %1 de ").arg(step)));
     QCOMPARE(Lines.mid(1, Lines.size() - 3).join(QLatin1Char('\n')), why);
+    // A box just the size of all its lines.
+    QCOMPARE(Label->size(), Label->sizeHint());
 }
 
 // Dx 2, Dy 3: each slanted side steps by rows, its value 1, then -1, then 3, worked out with Dx

@@ -2,6 +2,7 @@
 
 #include "view/ReadoutFont.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 
@@ -35,9 +36,28 @@ void ReadoutBox::Show(const QString& Text, QPoint Avoid) {
         Label_->setFont(ReadoutFont(View_->font(), LinePixels_));
     }
     Label_->setText(Text);
-    Label_->adjustSize();
+    Label_->resize(SizeFor(Text));
     Label_->move(PlaceFor(Label_->size(), View_->size(), Avoid));
     Label_->show();
+}
+
+// The label's own size for its plain text, as its size hint gives it, but with one layout of the
+// text where the hint makes three: a replay shows a new text at every step. What the label adds
+// around the text is the same for every text in one font at one density, so the hint is asked
+// once for each.
+QSize ReadoutBox::SizeFor(const QString& Text) {
+    Label_->ensurePolished();
+    const QFontMetrics Metrics = Label_->fontMetrics();
+    // The flags the label lays a plain text out with; the width does not matter without wrapping.
+    const QSize TextSize =
+        Metrics.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft | Qt::TextExpandTabs, Text).size();
+    const int Dpi = Label_->logicalDpiX() * 10000 + Label_->logicalDpiY();
+    if (Around_.isEmpty() || AroundFont_ != Label_->font() || AroundDpi_ != Dpi) {
+        Around_ = Label_->sizeHint() - TextSize;
+        AroundFont_ = Label_->font();
+        AroundDpi_ = Dpi;
+    }
+    return TextSize + Around_;
 }
 
 void ReadoutBox::SetLineHeight(int LinePixels) {

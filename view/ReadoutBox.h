@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -26,7 +27,14 @@ public:
     static QPoint PlaceFor(QSize Size, QSize View, QPoint Avoid);
 
 private:
+    QSize SizeFor(const QString& Text);
+
     QWidget* View_;
     QLabel* Label_ = nullptr;
     int LinePixels_ = 0;
+    // What the label adds around its text (its margin, frame and indent), in the font and at the
+    // density it was taken for.
+    QSize Around_;
+    QFont AroundFont_;
+    int AroundDpi_ = 0;
 };
