@@ -160,7 +160,10 @@ void SoakTest::ten_thousand_commands_on_one_window() {
         if (Command == WarmUp) {
             SettledKiB = InUseKiB();
         }
-        PeakKiB = std::max(PeakKiB, ResidentKiB());
+        // Sampled: on Windows reading it walks the whole address space.
+        if (Command % 50 == 0) {
+            PeakKiB = std::max(PeakKiB, ResidentKiB());
+        }
     }
     QCOMPARE(Form->Image1->Canvas->OutsidePixelCalls(), 0u);
     QCOMPARE(Reports.Others, 0);
