@@ -84,18 +84,30 @@ export class Pixels {
         Object.assign(this, { width, height, data });
     }
 
-    static fromPng(png) {
-        const size = execFileSync('identify', ['-format', '%w %h', 'png:-'], { input: png })
-            .toString().split(' ').map(Number);
+    // A PNG's pixels; the PNG's own bytes are kept, to be written again as they are until a pixel
+    // is set.
+    static fromPng(bytes) {
+        const png = Buffer.from(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+        // The size, from the header chunk that comes first after the signature.
+        if (png.length < 24 || png.readUInt32BE(0) !== 0x89504e47 ||
+            png.toString('latin1', 12, 16) !== 'IHDR') {
+            throw new Error('not a PNG image');
+        }
+        const width = png.readUInt32BE(16), height = png.readUInt32BE(20);
         const data = execFileSync('convert', ['png:-', '-depth', '8', 'rgb:-'], {
             input: png, maxBuffer: 1 << 28,
         });
-        return new Pixels(size[0], size[1], data);
+        if (data.length !== width * height * 3) {
+            throw new Error(`a PNG of ${width} by ${height} pixels gave ${data.length} bytes`);
+        }
+        const pixels = new Pixels(width, height, data);
+        pixels.png = png;
+        return pixels;
     }
 
     toPng() {
-        return execFileSync('convert', ['-size', `${this.width}x${this.height}`, '-depth', '8',
-            'rgb:-', 'png:-'], { input: this.data, maxBuffer: 1 << 28 });
+        return this.png ?? execFileSync('convert', ['-size', `${this.width}x${this.height}`,
+            '-depth', '8', 'rgb:-', 'png:-'], { input: this.data, maxBuffer: 1 << 28 });
     }
 
     at(x, y) {
@@ -104,6 +116,7 @@ export class Pixels {
     }
 
     set(x, y, rgb) {
+        this.png = undefined;
         const i = (y * this.width + x) * 3;
         this.data[i] = rgb >> 16;
         this.data[i + 1] = (rgb >> 8) & 0xff;

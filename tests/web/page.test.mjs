@@ -200,8 +200,13 @@ for (const ratio of [1, 2]) {
             const drawn = figuras.drawn(Parallelogram);
             const box = await figuras.expectPicture('15-check-the-sides', drawn, overTheBox);
             assert.ok(box.count(BoxColour) > 10000 * ratio * ratio, 'no message box over the picture');
-            // While it is up, the window takes no command: "Limpa" would clear the picture.
+            // While it is up, the window takes no command: "Limpa" would clear the picture. The
+            // box is seen still up after the click before Enter goes to it: a key pressed while the
+            // platform still handles the click on the window behind may be lost.
             await figuras.click('clear');
+            await sleep(300);
+            assert.ok(figuras.pictureOf(await figuras.screen()).count(BoxColour) > 10000 * ratio * ratio,
+                'the message box went away at a click on the window');
             await figuras.key('Enter');
             await figuras.expectPicture('16-sides-checked', drawn);
             assert.ok((await page.evaluate(() => window.keysTaken)).includes('F6'),
