@@ -1,11 +1,13 @@
 # Sourced by what shows the real program: makes a scratch folder $work, starts an Xvfb of its own
-# on a free display and points DISPLAY at it. On exit it ends the program whose process is in
-# $figuras_pid, and the Xvfb, and removes $work.
+# on a free display and points DISPLAY at it. Defines start_window_manager, which puts openbox on
+# it. On exit it ends the program whose process is in $figuras_pid, the window manager and the
+# Xvfb, and removes $work.
 
 work=$(mktemp -d)
-xvfb_pid='' figuras_pid=''
+xvfb_pid='' figuras_pid='' openbox_pid=''
 end_own_display() {
     [ -n "$figuras_pid" ] && kill "$figuras_pid" 2>/dev/null || true
+    [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -14,7 +16,8 @@ trap end_own_display EXIT
 # Xvfb picks a free display and writes its number to file descriptor 3.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+# On a busy machine that can take some seconds.
+for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.05; done
 if [ ! -s "$work/display" ]; then
     echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
     exit 1
@@ -23,3 +26,18 @@ export DISPLAY=":$(cat "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# Starts openbox on the display and waits until it has taken the screen: the work area is among
+# the last things it sets up before it takes windows in, and a window shown before would go
+# unmanaged. On a busy machine that can take some seconds.
+start_window_manager() {
+    openbox >"$work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    for _ in $(seq 600); do
+        xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && return 0
+        kill -0 "$openbox_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "FAIL: the window manager did not start: $(cat "$work/openbox.log")" >&2
+    exit 1
+}

@@ -17,11 +17,7 @@ rm -f "$shots"/wm-*.png
 source "$(dirname "$0")/own-display.sh"
 source "$(dirname "$0")/picture-on-screen.sh"
 
-openbox >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-trap 'kill $openbox_pid 2>/dev/null || true; end_own_display' EXIT
-# The work area is among the last things the window manager sets up before it takes windows in.
-for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.05; done
+start_window_manager
 
 "$figuras" >"$work/figuras.log" 2>&1 &
 figuras_pid=$!
@@ -57,6 +53,7 @@ expect_frame() { # name, window id
         fail "$name: not a dialog: $(xprop -id "$id" _NET_WM_WINDOW_TYPE)"
     local actions
     actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+    [[ "$actions" == *" = "* ]] || fail "$name: the window manager says nothing it allows: $actions"
     for refused in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
         [[ "$actions" != *"_NET_WM_ACTION_$refused"* ]] || fail "$name allows $refused: $actions"
     done

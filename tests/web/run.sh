@@ -13,10 +13,7 @@ firefox)
     # A display with a window manager, as a person's desktop has: Firefox puts a page full screen
     # through it.
     source "$here/../e2e/own-display.sh"
-    openbox >"$work/openbox.log" 2>&1 &
-    openbox_pid=$!
-    trap 'kill $openbox_pid 2>/dev/null || true; end_own_display' EXIT
-    for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.05; done
+    start_window_manager
     ;;
 *) echo "FAIL: no such browser to test in: $browser (chromium or firefox)" >&2; exit 2 ;;
 esac

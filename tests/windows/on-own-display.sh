@@ -4,5 +4,5 @@
 # default there): on-own-display.sh COMMAND...
 set -euo pipefail
 source "$(dirname "$0")/../e2e/own-display.sh"
-openbox >"$work/openbox.log" 2>&1 &
+start_window_manager
 "$@"

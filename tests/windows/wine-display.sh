@@ -10,11 +10,8 @@ source "$here/../e2e/own-display.sh"
 source "$wine_env"
 bash "$here/prepare-wine-prefix.sh" "$WINEPREFIX"
 source "$here/private-prefix.sh"
-openbox >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-trap 'kill $openbox_pid 2>/dev/null || true; end_private_prefix; end_own_display' EXIT
-# The work area is among the last things the window manager sets up before it takes windows in.
-for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.05; done
+trap 'end_private_prefix; end_own_display' EXIT
+start_window_manager
 
 visible_windows() { xdotool search --onlyvisible --name '^Figuras$' 2>/dev/null || true; }
 
