@@ -12,8 +12,9 @@ packages=(
     cmake ninja-build g++ qt6-base-dev libxcb1-dev pkg-config librsvg2-bin
     # fonts the window and the picture's text use, and the toolkit's own texts in Portuguese
     fonts-liberation qt6-translations-l10n
-    # a virtual display, for tests and for running without a screen
-    xvfb xauth
+    # a virtual display, for tests and for running without a screen, and asking it whether it
+    # answers
+    xvfb xauth x11-utils
 )
 for option in "$@"; do
     case "$option" in

@@ -13,30 +13,47 @@ end_own_display() {
 }
 trap end_own_display EXIT
 
-# Xvfb picks a free display and writes its number to file descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-# On a busy machine that can take some seconds.
-for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.05; done
-if [ ! -s "$work/display" ]; then
-    echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+# Xvfb picks a free display and writes its number to file descriptor 3; on a busy machine that
+# can take some seconds. Now and then, with many started at once, one names a display that lets
+# no client in: it is ended, and another started.
+for _ in 1 2 3 4 5; do
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.05; done
+    if [ ! -s "$work/display" ]; then
+        echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+        exit 1
+    fi
+    export DISPLAY=":$(cat "$work/display")"
+    for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break 2; sleep 0.05; done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=''
+done
+if [ -z "$xvfb_pid" ]; then
+    echo "no Xvfb let a client in: $(cat "$work/xvfb.log")" >&2
     exit 1
 fi
-export DISPLAY=":$(cat "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # Starts openbox on the display and waits until it has taken the screen: the work area is among
 # the last things it sets up before it takes windows in, and a window shown before would go
-# unmanaged. On a busy machine that can take some seconds.
+# unmanaged. On a busy machine that can take some seconds, and now and then the display turns it
+# away at first: it is started again.
 start_window_manager() {
-    openbox >"$work/openbox.log" 2>&1 &
-    openbox_pid=$!
-    for _ in $(seq 600); do
-        xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && return 0
-        kill -0 "$openbox_pid" 2>/dev/null || break
-        sleep 0.05
+    for _ in 1 2 3 4 5; do
+        openbox >"$work/openbox.log" 2>&1 &
+        openbox_pid=$!
+        for _ in $(seq 600); do
+            xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && return 0
+            kill -0 "$openbox_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill "$openbox_pid" 2>/dev/null || true
+        wait "$openbox_pid" 2>/dev/null || true
     done
     echo "FAIL: the window manager did not start: $(cat "$work/openbox.log")" >&2
     exit 1
