@@ -28,8 +28,9 @@ for option in "$@"; do
         # real desktop parts: a window manager, a Wayland compositor and the toolkit's Wayland
         # plug-in, and reading and asking what the window manager does
         packages+=(openbox weston qt6-wayland wmctrl x11-utils)
-        # the sanitized build and the fuzz targets, and readable sanitizer reports
-        packages+=(clang-14 libclang-rt-14-dev llvm-14)
+        # the sanitized build and the fuzz targets, linked by clang's own linker, and readable
+        # sanitizer reports
+        packages+=(clang-14 libclang-rt-14-dev lld-14 llvm-14)
         # checking the desktop entry, the software-centre description and the icon
         packages+=(desktop-file-utils appstream libxml2-utils)
         # checking the release package as Debian does: making it from clones of the source,
