@@ -98,19 +98,46 @@ QRgb& ChangeRecord::PixelOf(QImage& Image, std::uint32_t Offset) const {
 }
 
 const std::vector<QRgb>& ChangeRecord::Afters() const {
-    if (!AftersKnown_) {
+    if (AftersKnown_) {
+        return Afters_;
+    }
+    Afters_.assign(Sealed_, 0);
+    std::size_t FirstPixel = Sealed_;
+    std::size_t AreasEnd = 0; // one past the last area step
+    for (std::size_t Index = 0; Index < Sealed_; ++Index) {
+        if (OffsetOf(Sealed(Index)) == AreaOffset) {
+            AreasEnd = Index + 1;
+        } else {
+            FirstPixel = std::min(FirstPixel, Index);
+        }
+    }
+    if (AreasEnd <= FirstPixel) {
+        // No area changed after a pixel: each pixel step gave the colour that the next step of
+        // its pixel found there, and the last step of a pixel the colour the picture shows.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> ByPixel; // offset, step
+        ByPixel.reserve(Sealed_ - FirstPixel);
+        for (std::size_t Index = FirstPixel; Index < Sealed_; ++Index) {
+            ByPixel.emplace_back(OffsetOf(Sealed(Index)), static_cast<std::uint32_t>(Index));
+        }
+        std::sort(ByPixel.begin(), ByPixel.end());
+        for (std::size_t At = 0; At < ByPixel.size(); ++At) {
+            const auto [Offset, Index] = ByPixel[At];
+            Afters_[Index] = At + 1 < ByPixel.size() && ByPixel[At + 1].first == Offset
+                                 ? BeforeOf(Sealed(ByPixel[At + 1].second))
+                                 : reinterpret_cast<const QRgb*>(Picture_.constBits())[Offset];
+        }
+    } else {
         // The picture is the change's end: going back from it, each pixel step finds there the
         // colour it gave.
         QImage Going = Picture_.copy();
-        Afters_.assign(Sealed_, 0);
         for (std::size_t Index = Sealed_; Index-- > 0;) {
             if (const PixelStep Pixel = Sealed(Index); OffsetOf(Pixel) != AreaOffset) {
                 Afters_[Index] = PixelOf(Going, OffsetOf(Pixel));
             }
             Undo(Going, static_cast<int>(Index));
         }
-        AftersKnown_ = true;
     }
+    AftersKnown_ = true;
     return Afters_;
 }
 

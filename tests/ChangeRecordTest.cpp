@@ -47,6 +47,7 @@ private Q_SLOTS:
     void an_event_as_long_as_the_room_is_kept();
     void a_change_across_the_room_s_end_is_whole();
     void a_fill_is_one_step_that_gives_back_what_it_covered();
+    void a_pixel_cleared_over_keeps_the_colour_it_gave();
     void a_clear_gives_back_a_lone_pixel_anywhere_under_it_data();
     void calls_outside_keep_the_last_change_until_they_reach_it_data();
     void calls_outside_among_pixels_leave_no_step_data();
@@ -158,6 +159,28 @@ void ChangeRecordTest::a_fill_is_one_step_that_gives_back_what_it_covered() {
     QCOMPARE(DescribeStep(*Record, 1, Canvas->Bitmap().size()),
              QString("Passo 1 de 1: preenche a partir de (20, 20) de azul"));
     QCOMPARE(Canvas->GetPixel(25, 20), clBlack);
+    ReplaysBetween(*Canvas, Before);
+}
+
+// Pixels set, an area cleared over them and one of them set again, in one event: each pixel
+// step shows the colour it gave, not the one the clear or the next step left there.
+void ChangeRecordTest::a_pixel_cleared_over_keeps_the_colour_it_gave() {
+    const auto Canvas = RecordingCanvas();
+    const QImage Before = Canvas->Bitmap().copy();
+    Event([&] {
+        Canvas->SetPixel(5, 5, clRed);
+        Canvas->SetPixel(6, 5, clLime);
+        Canvas->Brush.Color = clBlue;
+        Canvas->FillRect(TRect(0, 0, 10, 10));
+        Canvas->SetPixel(5, 5, clBlack);
+    });
+    const ChangeRecord* Record = Canvas->LastChange();
+    QVERIFY(Record);
+    QCOMPARE(Record->StepCount(), 4);
+    QCOMPARE(Record->StepAt(0).Colour, ToPicturePixel(clRed));
+    QCOMPARE(Record->StepAt(1).Colour, ToPicturePixel(clLime));
+    QCOMPARE(Record->StepAt(2).What, ChangeRecord::Operation::Clear);
+    QCOMPARE(Record->StepAt(3).Colour, ToPicturePixel(clBlack));
     ReplaysBetween(*Canvas, Before);
 }
 
