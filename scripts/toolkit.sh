@@ -46,6 +46,10 @@ toolkit_unused=(
     -no-feature-colordialog -no-feature-fontdialog
     -no-feature-errormessage -no-feature-progressdialog -no-feature-wizard
     -no-feature-systemtrayicon
+    # nor status bars, nor the item widgets (the file dialog's lists are the plain views); and the
+    # program reads the mouse, the wheel and the keys, not gestures
+    -no-feature-statusbar -no-feature-tablewidget -no-feature-treewidget -no-feature-listwidget
+    -no-feature-gestures -no-feature-scroller
 )
 
 toolkit_prefix() {

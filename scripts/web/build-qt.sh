@@ -20,6 +20,10 @@ toolkit_options=(
     -xplatform wasm-emscripten -qt-host-path /usr
     -no-feature-thread
     "${toolkit_unused[@]}" -no-feature-testlib -no-feature-sse2
+    # and the widgets only the Windows style reaches for: docks, tabs, tables, spin boxes and the
+    # input dialog (the main window, its tool bars and its menu bar stay: Widgets needs them)
+    -no-feature-dockwidget -no-feature-tabwidget -no-feature-tabbar -no-feature-tableview
+    -no-feature-spinbox -no-feature-inputdialog
     # the libraries Qt carries: the web has no others
     -qt-zlib -qt-libpng -qt-pcre -qt-doubleconversion -qt-harfbuzz -qt-freetype
 )

@@ -23,11 +23,13 @@ toolkit_options=(
     # link (GDI is the font database anyway)
     -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
 )
-toolkit_prefix "-Wl,--no-insert-timestamp" "$here/toolchain.cmake"
+toolkit_prefix "-Wl,--no-insert-timestamp" "$here/toolchain.cmake" "$here/plugin-headers.cmake"
 cp "$here/toolchain.cmake" "$prefix/toolchain.cmake"
 toolkit_fetch
-# The linker stamps each DLL with the time it was linked unless told not to.
+# The linker stamps each DLL with the time it was linked unless told not to. The plug-ins read
+# their headers precompiled (plugin-headers.cmake).
 toolkit_build -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain.cmake" \
+    -DCMAKE_PROJECT_INCLUDE="$here/plugin-headers.cmake" \
     -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp \
     -DCMAKE_MODULE_LINKER_FLAGS=-Wl,--no-insert-timestamp
 # What a program that ships these DLLs must ship beside it; the libraries left out are not in a
