@@ -26,8 +26,8 @@ toolkit_options=(
 toolkit_prefix "-Wl,--no-insert-timestamp" "$here/toolchain.cmake" "$here/plugin-headers.cmake"
 cp "$here/toolchain.cmake" "$prefix/toolchain.cmake"
 toolkit_fetch
-# The linker stamps each DLL with the time it was linked unless told not to. The plug-ins read
-# their headers precompiled (plugin-headers.cmake).
+# The linker stamps each DLL with the time it was linked unless told not to. The platform's
+# plug-in reads its headers precompiled (plugin-headers.cmake).
 toolkit_build -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain.cmake" \
     -DCMAKE_PROJECT_INCLUDE="$here/plugin-headers.cmake" \
     -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp \
