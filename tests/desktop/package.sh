@@ -28,14 +28,18 @@ cmp "$deb" "$work/two/elsewhere/figuras-again/build/package/$name" ||
 echo "ok: two packages of commit $commit, made in two places, are the same byte for byte"
 
 field() { dpkg-deb --field "$deb" "$1"; }
+# What a command prints is read whole before it is searched: grep -q at the end of a pipe stops
+# reading at its first match, and a command that goes on writing then dies of the closed pipe,
+# which pipefail takes for the search failing.
 [ "$(field Package)" = figuras ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version-1" ] || fail "Version is '$(field Version)'"
 [ "$(field Architecture)" = "$architecture" ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
-field Maintainer | grep -q '<.*@.*\.example\.org>$' ||
+grep -q '<.*@.*\.example\.org>$' <<<"$(field Maintainer)" ||
     fail "Maintainer is not at the reserved example domain: '$(field Maintainer)'"
 [ -z "$(field Homepage)" ] || fail "a home page is named: $(field Homepage)"
-field Description | grep -q 'pixel a pixel' || fail "the description is not the Portuguese one"
+grep -q 'pixel a pixel' <<<"$(field Description)" ||
+    fail "the description is not the Portuguese one"
 depends=$(field Depends)
 # The names of the packages depended on, without their versions.
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
@@ -71,7 +75,7 @@ echo "ok: $name, depends on $depends"
 # package gives a reason for.
 lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 ||
     { cat "$work/lintian.txt" >&2; fail "lintian finds fault with the package"; }
-if grep -v '^N: \|^O: \|running with root privileges' "$work/lintian.txt" | grep -q .; then
+if grep -qv '^N: \|^O: \|running with root privileges' "$work/lintian.txt"; then
     cat "$work/lintian.txt" >&2
     fail "lintian has something to say"
 fi
@@ -92,7 +96,8 @@ fortified=$(grep '"command":' "$commands" | grep -c -- '-D_FORTIFY_SOURCE=2')
 [ "$compiled" -gt 0 ] && [ "$fortified" -eq "$compiled" ] ||
     fail "$fortified of $compiled sources compiled with -D_FORTIFY_SOURCE=2"
 for section in .comment .note; do
-    readelf -S "$program" | grep -qF " $section " && fail "the program keeps its $section section"
+    grep -qF " $section " <<<"$(readelf -S "$program")" &&
+        fail "the program keeps its $section section"
 done
 echo "ok: hardened (PIE, stack protector, fortify in all $compiled sources, RELRO, immediate" \
     "binding), stripped"
@@ -122,7 +127,7 @@ for page in man1/figuras.1.gz pt/man1/figuras.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
         man --warnings -E UTF-8 -l -Tutf8 -Z "$unpacked/usr/share/man/$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man $page warns: $warnings"
-    lexgrog "$unpacked/usr/share/man/$page" | grep -q '"figuras - ' ||
+    grep -q '"figuras - ' <<<"$(lexgrog "$unpacked/usr/share/man/$page")" ||
         fail "man $page has no name line whatis can read"
 done
 echo "ok: the manual pages, English and Portuguese, render without a warning"

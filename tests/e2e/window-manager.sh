@@ -124,8 +124,10 @@ refuse_states "the error box" "$box"
 sleep 0.5
 import -window root "$shots/wm-03-error-box.png"
 xdotool windowactivate --sync "$box" key Return
-for _ in $(seq 100); do xdotool search --onlyvisible --name '^Figuras$' | grep -q "^$box$" || break; sleep 0.05; done
-xdotool search --onlyvisible --name '^Figuras$' | grep -q "^$box$" && fail "the error box stays"
+# The windows' list read whole: grep -q would close the pipe on a writer not done.
+box_shown() { grep -qx "$box" <<<"$(xdotool search --onlyvisible --name '^Figuras$' || true)"; }
+for _ in $(seq 100); do box_shown || break; sleep 0.05; done
+box_shown && fail "the error box stays"
 expect_picture 04-after-the-error-box rectangle 50 30 500 400
 
 # The window for the back of a room: F11 opens it, resizable and able to go full screen, as the
