@@ -11,6 +11,11 @@ figuras=$1 send_close=$2 render_reference=$3 shots=$4 ping_window=$5
 fail() {
     echo "FAIL: $*" >&2
     import -window root "$shots/failed.png" 2>/dev/null || true
+    # What was on the screen, for a failure seen only in a log.
+    for shown in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
+        echo "shown: \"$(xdotool getwindowname "$shown" 2>/dev/null)\"" \
+            "$(xdotool getwindowgeometry "$shown" 2>/dev/null | sed -n 's/ *Geometry: //p')" >&2
+    done
     [ -s "$work/figuras.log" ] && sed 's/^/figuras: /' "$work/figuras.log" >&2
     exit 1
 }
@@ -85,11 +90,26 @@ dialog_gone() { # caption
 # A file saved over is another file once the new one is renamed into place: until then the old
 # one is there to be read.
 inode_of() { stat -c %i "$1" 2>/dev/null || true; }
+# Types PATH over the name the dialog offers, and reads the field back (copied, from the X
+# clipboard) before Enter: on a busy machine a key sent at the wrong moment can miss the field, and
+# Enter would then save elsewhere or not at all. A field that still differs is typed over once more.
+type_path() { # path
+    local held=''
+    for _ in 1 2; do
+        xdotool key ctrl+a
+        xdotool type --delay 10 "$1"
+        xdotool key ctrl+a ctrl+c
+        settled
+        held=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$held" = "$1" ] && return 0
+        echo "the file name field held \"$held\" where \"$1\" was typed; typed again" >&2
+    done
+    fail "the file name field holds \"$held\" where \"$1\" was typed"
+}
 save_as() { # caption path [keys after Enter, as for a question]
     before=$(inode_of "$2")
     await_dialog "$1"
-    xdotool key ctrl+a
-    xdotool type --delay 10 "$2"
+    type_path "$2"
     xdotool key Return
     if [ -n "${3:-}" ]; then
         sleep 0.5
@@ -327,8 +347,7 @@ field_x1
 xdotool key ctrl+s
 await_dialog "Guardar imagem"
 files=$dialog
-xdotool key ctrl+a
-xdotool type --delay 10 "$saved/nenhuma/figuras.png"
+type_path "$saved/nenhuma/figuras.png"
 xdotool key Return
 # The box bears the dialog's caption, in its place.
 box=''

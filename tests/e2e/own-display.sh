@@ -37,6 +37,10 @@ if [ -z "$xvfb_pid" ]; then
 fi
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The settings the toolkit keeps (the file dialog's folders and columns) are the run's own: its
+# dialog starts from the toolkit's defaults, not as a run beside it left them, and no run writes
+# into the person's.
+export XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # Starts openbox on the display and waits until it has taken the screen: the work area is among
