@@ -22,7 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <memory>
 
@@ -194,6 +197,8 @@ private Q_SLOTS:
     void a_save_that_fails_says_why_and_keeps_what_was_there_data();
     void a_save_that_fails_says_why_and_keeps_what_was_there();
     void a_folder_by_the_name_is_not_replaced();
+    void the_name_says_where_not_a_folder_chosen_on_its_way_data();
+    void the_name_says_where_not_a_folder_chosen_on_its_way();
     void the_steps_are_offered_only_when_there_are_steps();
 
 private:
@@ -482,6 +487,85 @@ void SaveTest::a_folder_by_the_name_is_not_replaced() {
     QCOMPARE(WriteReplacing(Folder, "imagem"), std::optional<QString>("é uma pasta"));
     QCOMPARE(Holding(Work->path()), Had);
     QCOMPARE(Holding(Folder).value("dentro.txt"), QByteArray("dentro\n"));
+}
+
+void SaveTest::the_name_says_where_not_a_folder_chosen_on_its_way_data() {
+    QTest::addColumn<bool>("typedThrough");
+    QTest::newRow("a path typed through the folder, the keyboard away a moment") << true;
+    QTest::newRow("the folder chosen in the list, a name in the folder shown") << false;
+}
+
+// Typing a path, the dialog chooses in its list each folder the path names on its way, and lets go
+// of it at the next key only while the name has the keyboard. One left chosen so, by a moment the
+// keyboard was elsewhere, does not make "Guardar" open it: the file is saved where the name says.
+// A folder the person chooses in the list is opened at "Guardar", and nothing is saved, as before.
+void SaveTest::the_name_says_where_not_a_folder_chosen_on_its_way() {
+    QFETCH(bool, typedThrough);
+    const QString Folder = QDir(Work->path()).filePath("guardados");
+    QVERIFY(QDir().mkpath(Folder));
+    const QString Path = QDir(Folder).filePath("figuras.png");
+    bool Answered = false;
+    bool FolderChosen = false;
+    QString Left; // where the dialog was left open, if it was
+    QTimer Poll;
+    connect(&Poll, &QTimer::timeout, this, [&] {
+        auto* Files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (Answered || Files == nullptr || !Files->isVisible()) {
+            return;
+        }
+        Answered = true;
+        auto* Name = Files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* Rows = Files->findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* Model = Rows ? qobject_cast<QFileSystemModel*>(Rows->model()) : nullptr;
+        auto* Buttons = Files->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QPushButton* Save = Buttons ? Buttons->button(QDialogButtonBox::Save) : nullptr;
+        if (Name == nullptr || Model == nullptr || Save == nullptr) {
+            Files->reject();
+            return;
+        }
+        QApplication::setActiveWindow(Files);
+        if (!QTest::qWaitForWindowActive(Files)) {
+            qWarning("the file dialog never became the active window");
+        }
+        Name->setFocus();
+        QTest::keyClick(Name, Qt::Key_A, Qt::ControlModifier);
+        const QModelIndex FolderRow = Model->index(Folder);
+        if (typedThrough) {
+            QTest::keyClicks(Name, Folder);
+            FolderChosen = Rows->selectionModel()->isRowSelected(FolderRow.row(),
+                                                                  FolderRow.parent());
+            Name->clearFocus();
+            QTest::keyClicks(Name, "/figuras.png");
+        } else {
+            Files->setDirectory(Work->path());
+            QTest::keyClicks(Name, "figuras.png");
+            Rows->selectionModel()->select(FolderRow, QItemSelectionModel::ClearAndSelect |
+                                                          QItemSelectionModel::Rows);
+            FolderChosen = true;
+        }
+        if (QWidget* Popup = QApplication::activePopupWidget()) {
+            Popup->close();
+        }
+        Save->click();
+        if (Files->isVisible()) {
+            Left = Files->directory().absolutePath();
+            Files->reject();
+        }
+    });
+    Poll.start(5);
+    QTest::keyClick(Form->EdX1->Handle(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(Answered);
+    QVERIFY2(FolderChosen, "the folder was not chosen in the list");
+    if (typedThrough) {
+        QCOMPARE(Left, QString());
+        const QString Differences = PixelDifferences(QImage::fromData(Contents(Path), "PNG"),
+                                                     Form->Image1->Canvas->Bitmap());
+        QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    } else {
+        QCOMPARE(QDir(Left), QDir(Folder));
+        QVERIFY(!QFile::exists(Path));
+        QVERIFY(!QFile::exists(QDir(Work->path()).filePath("figuras.png")));
+    }
 }
 
 // Before any command there are no steps: the item is greyed, and the picture still saves.

@@ -9,7 +9,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
@@ -50,10 +54,45 @@ void FitTheColumns(QFileDialog& Dialog) {
                                                      Header->fontMetrics().height() * 28)));
 }
 
+// The toolkit's own dialog saves to the row chosen in its list before the name typed. While a path
+// is typed it chooses each folder the path names on the way, and lets go of it at the next key
+// only if the name has the keyboard then: after a busy moment a folder on the way can stay chosen,
+// and Enter would open it instead of saving. The name says where; a folder the person chose in the
+// list, which holds no file the name names, is still opened, as the dialog does.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        LetGoOfTheFoldersOnTheWay();
+        QFileDialog::accept();
+    }
+
+private:
+    void LetGoOfTheFoldersOnTheWay() {
+        auto* Name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* List = findChild<QListView*>(QStringLiteral("listView"));
+        QItemSelectionModel* Chosen = List ? List->selectionModel() : nullptr;
+        if (Name == nullptr || Chosen == nullptr || Name->text().isEmpty()) {
+            return; // the system's dialog, or nothing typed
+        }
+        const QString Named = QDir::cleanPath(directory().absoluteFilePath(Name->text()));
+        for (const QModelIndex& Row : Chosen->selectedRows()) {
+            QString Folder = QDir::cleanPath(Row.data(QFileSystemModel::FilePathRole).toString());
+            if (!Folder.endsWith(QLatin1Char('/'))) {
+                Folder += QLatin1Char('/');
+            }
+            if (Named.startsWith(Folder)) {
+                Chosen->select(Row, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+            }
+        }
+    }
+};
+
 // The file the person chose, or nothing when they did not.
 std::optional<QString> AskWhere(QWidget* Over, const SaveOffer& What) {
     QPointer<QFileDialog> Dialog =
-        new QFileDialog(Over ? Over->window() : nullptr, What.Caption, StartingFolder(), What.Kind);
+        new SaveDialog(Over ? Over->window() : nullptr, What.Caption, StartingFolder(), What.Kind);
     Dialog->setAcceptMode(QFileDialog::AcceptSave);
     Dialog->setFileMode(QFileDialog::AnyFile);
     Dialog->setDefaultSuffix(What.Suffix);
