@@ -197,8 +197,8 @@ private Q_SLOTS:
     void a_save_that_fails_says_why_and_keeps_what_was_there_data();
     void a_save_that_fails_says_why_and_keeps_what_was_there();
     void a_folder_by_the_name_is_not_replaced();
-    void the_name_says_where_not_a_folder_chosen_on_its_way_data();
-    void the_name_says_where_not_a_folder_chosen_on_its_way();
+    void the_name_says_where_not_a_row_chosen_on_its_way_data();
+    void the_name_says_where_not_a_row_chosen_on_its_way();
     void the_steps_are_offered_only_when_there_are_steps();
 
 private:
@@ -489,26 +489,48 @@ void SaveTest::a_folder_by_the_name_is_not_replaced() {
     QCOMPARE(Holding(Folder).value("dentro.txt"), QByteArray("dentro\n"));
 }
 
-void SaveTest::the_name_says_where_not_a_folder_chosen_on_its_way_data() {
-    QTest::addColumn<bool>("typedThrough");
-    QTest::newRow("a path typed through the folder, the keyboard away a moment") << true;
-    QTest::newRow("the folder chosen in the list, a name in the folder shown") << false;
+void SaveTest::the_name_says_where_not_a_row_chosen_on_its_way_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("a folder on the path typed, the keyboard away a moment") << "way" << true;
+    QTest::newRow("the file offered, left chosen") << "offered" << true;
+    QTest::newRow("a folder the person chose in the list") << "list" << false;
 }
 
-// Typing a path, the dialog chooses in its list each folder the path names on its way, and lets go
-// of it at the next key only while the name has the keyboard. One left chosen so, by a moment the
-// keyboard was elsewhere, does not make "Guardar" open it: the file is saved where the name says.
-// A folder the person chooses in the list is opened at "Guardar", and nothing is saved, as before.
-void SaveTest::the_name_says_where_not_a_folder_chosen_on_its_way() {
-    QFETCH(bool, typedThrough);
+// Typing a path, the dialog chooses in its list each file or folder the path names on its way, and
+// lets go of it at the next key only while the name has the keyboard. One left chosen so, by a
+// moment the keyboard was elsewhere, makes "Guardar" neither open a folder nor ask to replace a
+// file the name does not name: the file is saved where the name says, and the one chosen stays as
+// it was. A folder the person chooses in the list is opened at "Guardar", and nothing is saved.
+void SaveTest::the_name_says_where_not_a_row_chosen_on_its_way() {
+    QFETCH(QString, chosen);
+    QFETCH(bool, saved);
     const QString Folder = QDir(Work->path()).filePath("guardados");
     QVERIFY(QDir().mkpath(Folder));
     const QString Path = QDir(Folder).filePath("figuras.png");
+    const QString Offered = QDir(Work->path()).filePath("figuras.png");
+    const QByteArray Old = "a imagem da aula anterior\n";
+    {
+        QFile File(Offered);
+        QVERIFY(File.open(QIODevice::WriteOnly));
+        File.write(Old);
+    }
     bool Answered = false;
-    bool FolderChosen = false;
+    bool RowChosen = false;
+    QStringList Questions;
     QString Left; // where the dialog was left open, if it was
     QTimer Poll;
     connect(&Poll, &QTimer::timeout, this, [&] {
+        if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Questions << Box->text();
+            QAbstractButton* No = Box->button(QMessageBox::No);
+            if (No != nullptr) {
+                No->click();
+            } else {
+                Box->close();
+            }
+            return;
+        }
         auto* Files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (Answered || Files == nullptr || !Files->isVisible()) {
             return;
@@ -527,36 +549,52 @@ void SaveTest::the_name_says_where_not_a_folder_chosen_on_its_way() {
         if (!QTest::qWaitForWindowActive(Files)) {
             qWarning("the file dialog never became the active window");
         }
+        Files->setDirectory(Work->path());
         Name->setFocus();
         QTest::keyClick(Name, Qt::Key_A, Qt::ControlModifier);
-        const QModelIndex FolderRow = Model->index(Folder);
-        if (typedThrough) {
+        const auto IsChosen = [&](const QString& Which) {
+            const QModelIndex Row = Model->index(Which);
+            return Rows->selectionModel()->isRowSelected(Row.row(), Row.parent());
+        };
+        if (chosen == "way") {
             QTest::keyClicks(Name, Folder);
-            FolderChosen = Rows->selectionModel()->isRowSelected(FolderRow.row(),
-                                                                  FolderRow.parent());
+            RowChosen = IsChosen(Folder);
             Name->clearFocus();
             QTest::keyClicks(Name, "/figuras.png");
+        } else if (chosen == "offered") {
+            // The path typed, and the file offered still chosen, as a key that came while the
+            // keyboard was away leaves it.
+            QTest::keyClicks(Name, Path);
+            Rows->selectionModel()->select(Model->index(Offered),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            RowChosen = IsChosen(Offered);
         } else {
-            Files->setDirectory(Work->path());
             QTest::keyClicks(Name, "figuras.png");
-            Rows->selectionModel()->select(FolderRow, QItemSelectionModel::ClearAndSelect |
-                                                          QItemSelectionModel::Rows);
-            FolderChosen = true;
+            Rows->selectionModel()->select(Model->index(Folder),
+                                           QItemSelectionModel::ClearAndSelect |
+                                               QItemSelectionModel::Rows);
+            RowChosen = IsChosen(Folder);
         }
         if (QWidget* Popup = QApplication::activePopupWidget()) {
             Popup->close();
         }
-        Save->click();
-        if (Files->isVisible()) {
-            Left = Files->directory().absolutePath();
-            Files->reject();
-        }
+        // Clicked once this look is over: a question it brings has a loop of its own, and this
+        // look's timer does not fire again until it has returned.
+        QTimer::singleShot(0, Files, [Files, Save, &Left] {
+            Save->click();
+            if (Files->isVisible()) {
+                Left = Files->directory().absolutePath();
+                Files->reject();
+            }
+        });
     });
     Poll.start(5);
     QTest::keyClick(Form->EdX1->Handle(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(Answered);
-    QVERIFY2(FolderChosen, "the folder was not chosen in the list");
-    if (typedThrough) {
+    QVERIFY2(RowChosen, "the row was not chosen in the list");
+    QCOMPARE(Contents(Offered), Old);
+    if (saved) {
+        QCOMPARE(Questions, QStringList());
         QCOMPARE(Left, QString());
         const QString Differences = PixelDifferences(QImage::fromData(Contents(Path), "PNG"),
                                                      Form->Image1->Canvas->Bitmap());
@@ -564,7 +602,6 @@ void SaveTest::the_name_says_where_not_a_folder_chosen_on_its_way() {
     } else {
         QCOMPARE(QDir(Left), QDir(Folder));
         QVERIFY(!QFile::exists(Path));
-        QVERIFY(!QFile::exists(QDir(Work->path()).filePath("figuras.png")));
     }
 }
 

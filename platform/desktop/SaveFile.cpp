@@ -55,21 +55,22 @@ void FitTheColumns(QFileDialog& Dialog) {
 }
 
 // The toolkit's own dialog saves to the row chosen in its list before the name typed. While a path
-// is typed it chooses each folder the path names on the way, and lets go of it at the next key
-// only if the name has the keyboard then: after a busy moment a folder on the way can stay chosen,
-// and Enter would open it instead of saving. The name says where; a folder the person chose in the
-// list, which holds no file the name names, is still opened, as the dialog does.
+// is typed it chooses each file or folder the path names on the way, and lets go of the last at the
+// next key only if the name has the keyboard then: after a busy moment one can stay chosen, and
+// "Guardar" would open a folder on the way, or ask to replace a file the name does not name. The
+// name says where. A folder the person chose in the list, off the name's way, is still opened, as
+// the dialog does.
 class SaveDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
     void accept() override {
-        LetGoOfTheFoldersOnTheWay();
+        LetGoOfWhatTheNameDoesNotName();
         QFileDialog::accept();
     }
 
 private:
-    void LetGoOfTheFoldersOnTheWay() {
+    void LetGoOfWhatTheNameDoesNotName() {
         auto* Name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         auto* List = findChild<QListView*>(QStringLiteral("listView"));
         QItemSelectionModel* Chosen = List ? List->selectionModel() : nullptr;
@@ -78,13 +79,15 @@ private:
         }
         const QString Named = QDir::cleanPath(directory().absoluteFilePath(Name->text()));
         for (const QModelIndex& Row : Chosen->selectedRows()) {
-            QString Folder = QDir::cleanPath(Row.data(QFileSystemModel::FilePathRole).toString());
-            if (!Folder.endsWith(QLatin1Char('/'))) {
-                Folder += QLatin1Char('/');
+            const QString Path =
+                QDir::cleanPath(Row.data(QFileSystemModel::FilePathRole).toString());
+            const QString Within = Path.endsWith(QLatin1Char('/')) ? Path : Path + QLatin1Char('/');
+            if (Path == Named || (QFileInfo(Path).isDir() && !Named.startsWith(Within))) {
+                continue;
             }
-            if (Named.startsWith(Folder)) {
-                Chosen->select(Row, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-            }
+            // The dialog may then write the names of the files left chosen into a name that has not
+            // the keyboard: the one file left, if any, is the one named.
+            Chosen->select(Row, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
         }
     }
 };
