@@ -1,37 +1,22 @@
 #include "app/PointSets.h"
 
+#include "steps/FigureOutline.h"
+
 #include <algorithm>
 #include <cstdint>
 
 namespace {
 
-// What the draw command accepts of each figure: the largest X1 and Y1, the smallest extents,
-// and where point 3 may lie (strictly between the columns of points 1 and 2; for the trapezoid,
-// strictly right of their middle).
-struct Accepted {
-    int MaxX1, MaxY1, MinWidth, MinHeight;
-    bool Point3, RightOfMiddle;
-};
-
-constexpr Accepted Rules[FigureCount] = {
-    {638, 478, 1, 1, false, false}, // Rectangulo
-    {638, 477, 1, 2, false, false}, // Triangulo
-    {637, 477, 2, 2, false, false}, // Losango
-    {637, 478, 2, 1, true, false},  // Paralelogramo
-    {636, 478, 3, 1, true, true},   // Trapézio
-    {637, 477, 2, 2, true, false},  // Divisa
-};
-
 constexpr int LastColumn = 639;
 constexpr int TopRow = 479;
 
-int LowestX3(const Accepted& Rule, int X1, int X2) {
+int LowestX3(const TAcceptedPoints& Rule, int X1, int X2) {
     return Rule.RightOfMiddle ? (X1 + X2) / 2 + 1 : X1 + 1;
 }
 
 // The set as the figure accepts it: points 1 and 2 within the figure's ranges, X3 moved into its
 // own.
-PointSet Within(const Accepted& Rule, PointSet Points) {
+PointSet Within(const TAcceptedPoints& Rule, PointSet Points) {
     auto& [X1, Y1, X2, Y2, X3] = Points;
     X1 = std::clamp(X1, 0, Rule.MaxX1);
     Y1 = std::clamp(Y1, 0, Rule.MaxY1);
@@ -58,16 +43,12 @@ private:
 
 } // namespace
 
-std::string FigureName(int Figure) {
-    static const char* const Names[FigureCount] = {"Rectangulo",    "Triangulo", "Losango",
-                                                   "Paralelogramo", "Trapézio",  "Divisa"};
-    return Names[Figure];
-}
+std::string FigureName(int Figure) { return OutlineOf(Figure)->Figure; }
 
-bool TakesPoint3(int Figure) { return Rules[Figure].Point3; }
+bool TakesPoint3(int Figure) { return OutlineOf(Figure)->Accepted.Point3; }
 
 std::vector<PointSet> PointSetsFor(int Figure) {
-    const Accepted& Rule = Rules[Figure];
+    const TAcceptedPoints& Rule = OutlineOf(Figure)->Accepted;
     const int W = Rule.MinWidth, H = Rule.MinHeight;
     std::vector<PointSet> Sets;
     for (const PointSet& Wanted : std::initializer_list<PointSet>{

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "steps/FigurePoints.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -11,7 +13,6 @@
 // upward), X1, Y1, X2, Y2 and X3 (X3 left 0 for the figures without a third point).
 using PointSet = std::array<int, 5>;
 
-inline constexpr int FigureCount = 6;
 // The figure's name as the figure list shows it, and whether it takes a third point.
 std::string FigureName(int Figure);
 bool TakesPoint3(int Figure);

@@ -81,6 +81,12 @@ void TCanvas::BeginSide(const TSide& Side, const char* Name) {
     }
 }
 
+void TCanvas::DrawsFigure(int Figure, const TFigurePoints& Points) {
+    if (Record_) {
+        Record_->AddFigure({Figure, Points});
+    }
+}
+
 void TCanvas::FillRect(const TRect& Rect) {
     const int Left = std::max(Rect.Left, 0);
     const int Top = std::max(Rect.Top, 0);

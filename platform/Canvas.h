@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 #include "platform/Rect.h"
 #include "platform/String.h"
+#include "steps/FigurePoints.h"
 #include "steps/PixelStep.h"
 #include "steps/Side.h"
 
@@ -63,6 +64,9 @@ public:
     // record keeps it with its steps, and what drives the side follows from its extents.
     void BeginSide(const TSide& Side, const char* Name = nullptr);
     void BeginSide(const TSide& Side, const String& Name) { BeginSide(Side, Name.c_str()); }
+    // The event going on draws figure Figure (its index in the figure list) from these points:
+    // the check holds its change to the outline they define, whatever the fields say later.
+    void DrawsFigure(int Figure, const TFigurePoints& Points);
 
     // Paints the rectangle (clipped to the picture) with the brush.
     void FillRect(const TRect& Rect);

@@ -199,6 +199,7 @@ void ChangeRecord::AddSide(std::uint64_t Slot, const TSide& Side, const std::str
 
 bool ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
     const std::uint64_t Used = EndSlot - OpenStart_;
+    const TFigureDrawn Drawn = std::exchange(OpenFigure_, TFigureDrawn{});
     if (Used == 0) {
         OpenSides_.clear();
         return false; // nothing changed: the last change stays the last one
@@ -214,6 +215,7 @@ bool ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
             Sealed_ = 0;
             Areas_.clear();
             Sides_.clear();
+            Figure_ = {};
         }
         OpenSides_.clear();
         OpenStart_ = EndSlot;
@@ -250,6 +252,7 @@ bool ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
             Side + 1 < Sides_.size() ? Sides_[Side + 1].First : static_cast<int>(Kept);
     }
     OpenSides_.clear();
+    Figure_ = Drawn;
     Sealed_ = Whole ? Kept : 0;
     SealedStart_ = OpenStart_;
     OpenStart_ = EndSlot;
@@ -294,6 +297,7 @@ ChangeRecord::Kept ChangeRecord::Keep() const {
     Change.Steps.insert(Change.Steps.end(), &Steps_[0], &Steps_[0] + (Sealed_ - Straight));
     Change.Areas = Areas_;
     Change.Sides = Sides_;
+    Change.Figure = Figure_;
     if (AftersKnown_) {
         Change.Afters = Afters_;
     }
@@ -309,6 +313,7 @@ void ChangeRecord::ShowAgain(const Kept& Change) {
     }
     Areas_ = Change.Areas;
     Sides_ = Change.Sides;
+    Figure_ = Change.Figure;
     Afters_ = Change.Afters;
     AftersKnown_ = Afters_.size() == Sealed_;
     ++Serial_;
@@ -318,6 +323,7 @@ void ChangeRecord::ShowNone() {
     Sealed_ = 0;
     Areas_.clear();
     Sides_.clear();
+    Figure_ = {};
     Afters_.clear();
     AftersKnown_ = false;
     ++Serial_;

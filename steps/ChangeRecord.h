@@ -1,5 +1,6 @@
 #pragma once
 
+#include "steps/FigurePoints.h"
 #include "steps/PixelStep.h"
 #include "steps/Side.h"
 
@@ -89,6 +90,9 @@ public:
         int Count() const { return End - First; }
     };
     const std::vector<SideSteps>& Sides() const { return Sides_; }
+    // The figure the last change's command drew, with the points its routine was given; figure
+    // −1 for a change of no figure (a clear, an undo).
+    const TFigureDrawn& Figure() const { return Figure_; }
 
     // The picture's size in pixels.
     QSize PictureSize() const { return Picture_.size(); }
@@ -108,6 +112,8 @@ public:
     void AddArea(std::uint64_t Slot, Step Shown, AreaPixels Before, AreaPixels After);
     // A side whose first pixel takes the slot Slot.
     void AddSide(std::uint64_t Slot, const TSide& Side, const std::string& Name);
+    // The event going on draws this figure.
+    void AddFigure(const TFigureDrawn& Figure) { OpenFigure_ = Figure; }
     // The event ended, its next slot EndSlot, having set PixelsSet pixels: its change becomes the
     // last one unless it made none. True when it made one, whole or not.
     bool Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet);
@@ -118,6 +124,7 @@ public:
         std::vector<PixelStep> Steps;
         std::vector<AreaStep> Areas;
         std::vector<SideSteps> Sides;
+        TFigureDrawn Figure;
         std::vector<QRgb> Afters;
         // Whether all it did was clear areas.
         bool OnlyClears() const;
@@ -158,6 +165,8 @@ private:
         std::uint64_t First;
     };
     std::vector<OpenSide> OpenSides_;
+    TFigureDrawn Figure_;
+    TFigureDrawn OpenFigure_;
     // Whether Areas_ holds the areas of the event going on rather than of the last change.
     bool AreasOpen_ = false;
     std::size_t AreasSinceSeal_ = 0;

@@ -48,20 +48,15 @@ SideRule::SideRule(const TSide& Side) : Rule_(RuleOf(Side)) {
     Minor_ = static_cast<int>(Extent(MinorStart_, MinorEnd));
     MajorStep_ = Major_ == 0 ? 1 : Direction(MajorStart_, MajorEnd);
     MinorStep_ = Direction(MinorStart_, MinorEnd);
-    MinorSteps_.resize(static_cast<std::size_t>(Pixels()));
-    Decisions_.resize(static_cast<std::size_t>(Pixels()));
-    int Value = 2 * Minor_ - Major_;
-    int U = 0;
-    for (int K = 0; K < Pixels(); ++K) {
-        MinorSteps_[static_cast<std::size_t>(K)] = U;
-        Decisions_[static_cast<std::size_t>(K)] = Value;
-        if (Value > 0) {
-            ++U;
-            Value += 2 * Minor_ - 2 * Major_;
-        } else {
-            Value += 2 * Minor_;
-        }
-    }
+}
+
+int SideRule::MinorStepsAt(int K) const {
+    return Major_ == 0 ? 0 : static_cast<int>((2LL * K * Minor_ + Major_ - 1) / (2LL * Major_));
+}
+
+int SideRule::DecisionAt(int K) const {
+    // The value starts at 2·d − D and grows by 2·d a step, less 2·D for each step that moved.
+    return static_cast<int>(2LL * Minor_ * (K + 1) - Major_ - 2LL * Major_ * MinorStepsAt(K));
 }
 
 SideRule::Pixel SideRule::FromSteps(int T, int U) const {
@@ -70,20 +65,18 @@ SideRule::Pixel SideRule::FromSteps(int T, int U) const {
     return DrivenByColumns() ? Pixel{MajorAt, MinorAt} : Pixel{MinorAt, MajorAt};
 }
 
-SideRule::Pixel SideRule::PixelAt(int K) const {
-    return FromSteps(K, MinorSteps_[static_cast<std::size_t>(K)]);
-}
+SideRule::Pixel SideRule::PixelAt(int K) const { return FromSteps(K, MinorStepsAt(K)); }
 
 SideRule::Pixel SideRule::DoubledMidpointAfter(int K) const {
     // Half a pixel along the minor coordinate from the pixel that keeps it, at the next step.
-    const Pixel Next = FromSteps(K + 1, MinorSteps_[static_cast<std::size_t>(K)]);
+    const Pixel Next = FromSteps(K + 1, MinorStepsAt(K));
     const int MajorTwice = 2 * (DrivenByColumns() ? Next.X : Next.Y);
     const int MinorTwice = 2 * (DrivenByColumns() ? Next.Y : Next.X) + MinorStep_;
     return DrivenByColumns() ? Pixel{MajorTwice, MinorTwice} : Pixel{MinorTwice, MajorTwice};
 }
 
 SideRule::Choices SideRule::ChoicesAfter(int K) const {
-    const int U = MinorSteps_[static_cast<std::size_t>(K)];
+    const int U = MinorStepsAt(K);
     return {FromSteps(K + 1, U), FromSteps(K + 1, U + 1)};
 }
 

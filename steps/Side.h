@@ -34,9 +34,12 @@ bool EndsWithin(const TSide& Side, int Width, int Height);
 class SideRule {
 public:
     // A side with an extent beyond what any picture has (a routine's ends gone astray) has a
-    // rule of no pixels.
+    // rule of no pixels. The rule is worked out where it is asked, so a side costs the same
+    // whatever its length.
     explicit SideRule(const TSide& Side);
     static constexpr long MaxExtent = 1 << 15;
+    // Whether the side is within the rule's reach (see MaxExtent).
+    bool Usable() const { return Usable_; }
 
     TSideRule Rule() const { return Rule_; }
     bool Slanted() const { return Rule_ == TSideRule::ByColumns || Rule_ == TSideRule::ByRows; }
@@ -59,7 +62,7 @@ public:
     };
     // The rule's pixel K (from 0, at the first end) and its decision value there.
     Pixel PixelAt(int K) const;
-    int DecisionAt(int K) const { return Decisions_[static_cast<std::size_t>(K)]; }
+    int DecisionAt(int K) const;
     // The point the rule looks at after its pixel K to choose the next one: half-way between the
     // two pixels it chooses from, in the picture's columns and rows (pixel centres at whole
     // numbers), as twice its coordinates.
@@ -86,6 +89,8 @@ public:
 
 private:
     Pixel FromSteps(int T, int U) const;
+    // The minor steps of the rule's pixel K from the first end: K·d/D rounded, half-way down.
+    int MinorStepsAt(int K) const;
 
     TSideRule Rule_;
     int MajorStart_ = 0, MinorStart_ = 0;
@@ -93,7 +98,4 @@ private:
     bool Usable_ = true;
     int Major_ = 0, Minor_ = 0;
     int MajorStep_ = 1, MinorStep_ = 0;
-    // For each pixel of the rule, its minor steps from the first end and its decision value.
-    std::vector<int> MinorSteps_;
-    std::vector<int> Decisions_;
 };

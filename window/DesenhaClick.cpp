@@ -37,11 +37,13 @@ void TForm1::DesenhaClick(TObject*) {
     const auto X3 = [this] { return StrToInt(EdX3->GetText()); };
 
     // The lower bounds of X2 and Y2 are each figure's smallest extent; X3 lies strictly between
-    // the columns of points 1 and 2 (for the trapezoid, strictly right of their middle).
+    // the columns of points 1 and 2 (for the trapezoid, strictly right of their middle). The
+    // picture is told which figure it draws from which points, for the check of its outline.
     switch (Figura->GetItemIndex()) {
     case 0:
         if (EstaEntre(X1(), 0, 638) && EstaEntre(Y1(), 0, 478) && EstaEntre(X2(), X1() + 1, 639) &&
             EstaEntre(Y2(), Y1() + 1, 479)) {
+            Image1->Canvas->DrawsFigure(0, {X1(), Y1(), X2(), Y2()});
             DesenhaRectangulo(X1(), Y1(), X2(), Y2());
             Mensagem->SetText("Figura \nDesenhada");
             Sucesso = true;
@@ -50,6 +52,7 @@ void TForm1::DesenhaClick(TObject*) {
     case 1:
         if (EstaEntre(X1(), 0, 638) && EstaEntre(Y1(), 0, 477) && EstaEntre(X2(), X1() + 1, 639) &&
             EstaEntre(Y2(), Y1() + 2, 479)) {
+            Image1->Canvas->DrawsFigure(1, {X1(), Y1(), X2(), Y2()});
             DesenhaTriangulo(X1(), Y1(), X2(), Y2());
             Mensagem->SetText("Figura Desenhada");
             Sucesso = true;
@@ -58,6 +61,7 @@ void TForm1::DesenhaClick(TObject*) {
     case 2:
         if (EstaEntre(X1(), 0, 637) && EstaEntre(Y1(), 0, 477) && EstaEntre(X2(), X1() + 2, 639) &&
             EstaEntre(Y2(), Y1() + 2, 479)) {
+            Image1->Canvas->DrawsFigure(2, {X1(), Y1(), X2(), Y2()});
             DesenhaLosango(X1(), Y1(), X2(), Y2());
             Mensagem->SetText("Figura Desenhada");
             Sucesso = true;
@@ -66,6 +70,7 @@ void TForm1::DesenhaClick(TObject*) {
     case 3:
         if (EstaEntre(X1(), 0, 637) && EstaEntre(Y1(), 0, 478) && EstaEntre(X2(), X1() + 2, 639) &&
             EstaEntre(Y2(), Y1() + 1, 479) && EstaEntre(X3(), X1() + 1, X2() - 1)) {
+            Image1->Canvas->DrawsFigure(3, {X1(), Y1(), X2(), Y2(), X3()});
             DesenhaParalelogramo(X1(), Y1(), X2(), Y2(), X3());
             Mensagem->SetText("Figura Desenhada");
             Sucesso = true;
@@ -74,6 +79,7 @@ void TForm1::DesenhaClick(TObject*) {
     case 4:
         if (EstaEntre(X1(), 0, 636) && EstaEntre(Y1(), 0, 478) && EstaEntre(X2(), X1() + 3, 639) &&
             EstaEntre(Y2(), Y1() + 1, 479) && EstaEntre(X3(), (X1() + X2()) / 2 + 1, X2() - 1)) {
+            Image1->Canvas->DrawsFigure(4, {X1(), Y1(), X2(), Y2(), X3()});
             DesenhaTrapezio(X1(), Y1(), X2(), Y2(), X3());
             Mensagem->SetText("Figura Desenhada");
             Sucesso = true;
@@ -82,6 +88,7 @@ void TForm1::DesenhaClick(TObject*) {
     case 5:
         if (EstaEntre(X1(), 0, 637) && EstaEntre(Y1(), 0, 477) && EstaEntre(X2(), X1() + 2, 639) &&
             EstaEntre(Y2(), Y1() + 2, 479) && EstaEntre(X3(), X1() + 1, X2() - 1)) {
+            Image1->Canvas->DrawsFigure(5, {X1(), Y1(), X2(), Y2(), X3()});
             DesenhaDivisa(X1(), Y1(), X2(), Y2(), X3());
             Mensagem->SetText("Figura Desenhada");
             Sucesso = true;
