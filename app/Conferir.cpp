@@ -2,6 +2,7 @@
 #include "steps/CheckSummary.h"
 #include "window/Form1.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -15,6 +16,8 @@
 namespace {
 
 void Draw(TForm1& Form, int Figure, const PointSet& P) {
+    // As the draw command does: the change keeps its figure and points, for its outline.
+    Form.Image1->Canvas->DrawsFigure(Figure, {P[0], P[1], P[2], P[3], P[4]});
     switch (Figure) {
     case 0:
         Form.DesenhaRectangulo(P[0], P[1], P[2], P[3]);
@@ -37,39 +40,47 @@ void Draw(TForm1& Form, int Figure, const PointSet& P) {
     }
 }
 
-// The faults of one drawing, a line each; none when it is right.
-std::vector<std::string> FaultsOf(TForm1& Form, int Figure, const PointSet& Points,
-                                  bool& SetsPixels) {
+// What one drawing came to: its faults, a line each (none when it is right), and whether it drew
+// anything at all.
+struct Drawing {
+    std::vector<std::string> Faults;
+    bool Draws = false;
+};
+
+Drawing Check(TForm1& Form, int Figure, const PointSet& Points) {
     // Each drawing on a white picture, as its own event, so that it is the picture's last change.
     CallEventHandler([&Form](TObject*) { Form.LimpaImagem(); }, nullptr);
     std::string Error;
-    Application->OnException = [&Error](TObject*, const Exception& E) { Error = E.Message; };
+    bool Endless = false;
+    Application->OnException = [&](TObject*, const Exception& E) {
+        Error = E.Message;
+        Endless = E.Message.rfind("A figura não terminou", 0) == 0;
+    };
     TCanvas* Canvas = Form.Image1->Canvas;
     const std::uint64_t Before = Canvas->PixelCalls();
     const std::uint64_t Cleared = Canvas->LastChange() ? ChangeSerial(*Canvas->LastChange()) : 0;
     CallEventHandler([&](TObject*) { Draw(Form, Figure, Points); }, nullptr);
     Application->OnException = nullptr;
+    if (Endless) {
+        return {{"não terminou: " + Error}, true};
+    }
     if (!Error.empty()) {
-        SetsPixels = true;
-        return {"erro: " + Error};
+        return {{"erro: " + Error}, true};
     }
     const ChangeRecord* Record = Canvas->LastChange();
     if (!Record) {
         // More steps than a change keeps.
-        SetsPixels = true;
-        return {"mais passos do que se podem conferir"};
+        return {{"mais passos do que se podem conferir"}, true};
     }
     if (ChangeSerial(*Record) == Cleared) {
         // Nothing changed: a routine that draws nothing, or sets only pixels outside the picture.
         if (Canvas->PixelCalls() == Before) {
             return {};
         }
-        SetsPixels = true;
-        return {"nenhum pixel dentro da imagem"};
+        return {{"nenhum pixel dentro da imagem"}, true};
     }
     const CheckSummary Summary = Summarise(*Record);
-    SetsPixels = SetsPixels || Summary.SetsPixels;
-    return Summary.Faults;
+    return {Summary.Faults, Summary.SetsPixels};
 }
 
 } // namespace
@@ -89,16 +100,25 @@ int main() {
     for (int Figure = 0; Figure < FigureCount; ++Figure) {
         const std::vector<PointSet> Sets = PointSetsFor(Figure);
         const std::string Name = FigureName(Figure);
-        int Faulty = 0;
-        bool SetsPixels = false;
+        std::vector<Drawing> Drawings;
         for (const PointSet& Points : Sets) {
-            const std::vector<std::string> Faults = FaultsOf(*Form, Figure, Points, SetsPixels);
+            Drawings.push_back(Check(*Form, Figure, Points));
+        }
+        const bool Draws = std::any_of(Drawings.begin(), Drawings.end(),
+                                       [](const Drawing& Of) { return Of.Draws; });
+        int Faulty = 0;
+        for (std::size_t Case = 0; Case < Sets.size(); ++Case) {
+            std::vector<std::string>& Faults = Drawings[Case].Faults;
+            // Where the figure draws in other cases, one it leaves undrawn is wrong.
+            if (Draws && !Drawings[Case].Draws && Faults.empty()) {
+                Faults.push_back("não desenha nada");
+            }
             for (const std::string& Fault : Faults) {
-                std::cout << Name << ' ' << Describe(Figure, Points) << ": " << Fault << '\n';
+                std::cout << Name << ' ' << Describe(Figure, Sets[Case]) << ": " << Fault << '\n';
             }
             Faulty += Faults.empty() ? 0 : 1;
         }
-        if (!SetsPixels) {
+        if (!Draws) {
             std::cout << Name << ": não implementado\n";
         } else if (Faulty > 0) {
             std::cout << Name << ": " << Faulty << " de " << Sets.size() << " casos com falhas\n";

@@ -192,14 +192,27 @@ void ChangeRecord::AddArea(std::uint64_t Slot, Step Shown, AreaPixels Before, Ar
 }
 
 void ChangeRecord::AddSide(std::uint64_t Slot, const TSide& Side, const std::string& Name) {
-    if (Slot - OpenStart_ < Capacity) {
-        OpenSides_.push_back({Side, Name, Slot - OpenStart_});
+    if (Slot - OpenStart_ >= Capacity) {
+        return;
     }
+    // Declarations with no pixel between them are kept up to a bound, the last one always, as
+    // the pixels that follow are its: a routine that declares without end costs what it draws.
+    const std::uint64_t First = Slot - OpenStart_;
+    const auto Empty =
+        std::find_if(OpenSides_.rbegin(), OpenSides_.rend(),
+                     [First](const OpenSide& Begun) { return Begun.First != First; });
+    if (Empty - OpenSides_.rbegin() >= static_cast<std::ptrdiff_t>(MostSidesWithoutPixels)) {
+        OpenSides_.back() = {Side, Name, First};
+        ++OpenSidesLeftOut_;
+        return;
+    }
+    OpenSides_.push_back({Side, Name, First});
 }
 
 bool ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
     const std::uint64_t Used = EndSlot - OpenStart_;
     const TFigureDrawn Drawn = std::exchange(OpenFigure_, TFigureDrawn{});
+    const std::size_t LeftOut = std::exchange(OpenSidesLeftOut_, 0);
     if (Used == 0) {
         OpenSides_.clear();
         return false; // nothing changed: the last change stays the last one
@@ -216,6 +229,7 @@ bool ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
             Areas_.clear();
             Sides_.clear();
             Figure_ = {};
+            SidesLeftOut_ = 0;
         }
         OpenSides_.clear();
         OpenStart_ = EndSlot;
@@ -252,6 +266,7 @@ bool ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
             Side + 1 < Sides_.size() ? Sides_[Side + 1].First : static_cast<int>(Kept);
     }
     OpenSides_.clear();
+    SidesLeftOut_ = Whole ? LeftOut : 0;
     Figure_ = Drawn;
     Sealed_ = Whole ? Kept : 0;
     SealedStart_ = OpenStart_;
@@ -298,6 +313,7 @@ ChangeRecord::Kept ChangeRecord::Keep() const {
     Change.Areas = Areas_;
     Change.Sides = Sides_;
     Change.Figure = Figure_;
+    Change.SidesLeftOut = SidesLeftOut_;
     if (AftersKnown_) {
         Change.Afters = Afters_;
     }
@@ -314,6 +330,7 @@ void ChangeRecord::ShowAgain(const Kept& Change) {
     Areas_ = Change.Areas;
     Sides_ = Change.Sides;
     Figure_ = Change.Figure;
+    SidesLeftOut_ = Change.SidesLeftOut;
     Afters_ = Change.Afters;
     AftersKnown_ = Afters_.size() == Sealed_;
     ++Serial_;
@@ -324,6 +341,7 @@ void ChangeRecord::ShowNone() {
     Areas_.clear();
     Sides_.clear();
     Figure_ = {};
+    SidesLeftOut_ = 0;
     Afters_.clear();
     AftersKnown_ = false;
     ++Serial_;

@@ -90,6 +90,10 @@ public:
         int Count() const { return End - First; }
     };
     const std::vector<SideSteps>& Sides() const { return Sides_; }
+    // Declarations made one after another with no pixel between them are kept up to this many;
+    // of those beyond, the last one is kept and the others only counted.
+    static constexpr std::size_t MostSidesWithoutPixels = 64;
+    std::size_t SidesLeftOut() const { return SidesLeftOut_; }
     // The figure the last change's command drew, with the points its routine was given; figure
     // −1 for a change of no figure (a clear, an undo).
     const TFigureDrawn& Figure() const { return Figure_; }
@@ -125,6 +129,7 @@ public:
         std::vector<AreaStep> Areas;
         std::vector<SideSteps> Sides;
         TFigureDrawn Figure;
+        std::size_t SidesLeftOut = 0;
         std::vector<QRgb> Afters;
         // Whether all it did was clear areas.
         bool OnlyClears() const;
@@ -167,6 +172,8 @@ private:
     std::vector<OpenSide> OpenSides_;
     TFigureDrawn Figure_;
     TFigureDrawn OpenFigure_;
+    std::size_t SidesLeftOut_ = 0;
+    std::size_t OpenSidesLeftOut_ = 0;
     // Whether Areas_ holds the areas of the event going on rather than of the last change.
     bool AreasOpen_ = false;
     std::size_t AreasSinceSeal_ = 0;

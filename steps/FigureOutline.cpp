@@ -8,10 +8,7 @@ static_assert(SoundAtSmallest(FigureOutlines[3]), "the parallelogram's outline m
 static_assert(SoundAtSmallest(FigureOutlines[4]), "the trapezoid's outline meets itself");
 static_assert(SoundAtSmallest(FigureOutlines[5]), "the chevron's outline meets itself");
 
-namespace {
-
-// "X1", "(X1 + X2) / 2", "X1 + X2 − X3"; the row's names where Row.
-std::string TermText(const TOutlineTerm& Term, bool Row) {
+std::string TermFormula(const TOutlineTerm& Term, bool Row) {
     std::string Sum;
     const auto Add = [&Sum](int Coefficient, const char* Name) {
         if (Coefficient == 0) {
@@ -34,8 +31,10 @@ std::string TermText(const TOutlineTerm& Term, bool Row) {
     return Term.Divisor == 1 ? Sum : "(" + Sum + ") / " + std::to_string(Term.Divisor);
 }
 
+namespace {
+
 std::string CornerText(const TOutlineCorner& Corner) {
-    return "(" + TermText(Corner.X, false) + ", " + TermText(Corner.Y, true) + ")";
+    return "(" + TermFormula(Corner.X, false) + ", " + TermFormula(Corner.Y, true) + ")";
 }
 
 } // namespace

@@ -203,5 +203,8 @@ constexpr bool SoundAtSmallest(const TFigureOutline& Outline) {
 // The sides' ends, as the README and the guide write them: "base de (X1, Y1) a (X2, Y1); lado
 // esquerdo de (X1, Y1) a ((X1 + X2) / 2, Y2); ...".
 std::string OutlineFormulas(const TFigureOutline& Outline);
+// A term as the guide writes it: "X1", "(X1 + X2) / 2", "X1 + X2 − X3"; with the rows' names
+// where Row.
+std::string TermFormula(const TOutlineTerm& Term, bool Row);
 // The figure's outline, or null for an index of none.
 const TFigureOutline* OutlineOf(int Figure);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "steps/OutlineMatch.h"
 #include "steps/Side.h"
 #include "steps/StepSides.h"
 
@@ -9,8 +10,12 @@
 // every pixel it sets is one nearest the segment at its column (at its row, for a side driven by
 // rows), either one where the segment passes exactly half-way between two, the distance measured
 // along the other coordinate; every column (row) of the side's extent has such a pixel set by the
-// change, by that side or by another (a corner another side owns counts); and no column (row) has
-// two pixels of the same side. Pixels set before any side was declared are checked by nothing.
+// change, by that side or by another (a corner another side owns counts); no column (row) has
+// two pixels of the same side; and its pixels go the way it was declared. Where the change drew
+// a figure of the outline table, the drawing is held to the outline as well (see OutlineMatch):
+// a declared side along a side of the outline is held to that side's segment, a side of the
+// outline no declaration covers is a fault, and so is a declared side that is none of it. Pixels
+// set before any side was declared are checked by nothing.
 class SideCheck {
 public:
     explicit SideCheck(const StepSides& Sides);
@@ -21,6 +26,7 @@ public:
         OffLine, // not one of the nearest
         Beyond,  // in a column (row) outside the side's extent
         Again,   // in a column (row) where the side has a pixel already
+        Extra,   // of a declared side that is no side of the figure's outline
     };
     struct StepVerdict {
         Verdict What = Verdict::NoStep;
@@ -29,9 +35,16 @@ public:
         SideRule::Pixel RulePixel;
         // For a pixel again in a column (row): the index of the side's earlier step there.
         int EarlierStep = -1;
+        // The columns (device rows) its side lacks just before this step, as the side goes; or,
+        // where GapAfter, just after it, the side's last.
+        std::vector<int> Gap;
+        bool GapAfter = false;
+        bool GapByColumns = true;
+        // The first step of a side drawn against its declaration.
+        bool StartsReversed = false;
     };
     const StepVerdict& Of(int Index) const { return Steps_[static_cast<std::size_t>(Index)]; }
-    // Whether the check faults the step.
+    // Whether the check faults the step, or finds a fault of its side just before or after it.
     bool Faults(int Index) const;
     // The first faulty step after Index, or −1.
     int NextFaultAfter(int Index) const;
@@ -43,17 +56,29 @@ public:
         std::vector<int> OffLine, Beyond, Again; // step indices
         // The columns (rows, as device rows) of the extent where no nearest pixel is set.
         std::vector<int> Missing;
-        // Whether an end of the side lies outside the picture: then all its pixels are beyond.
+        // Whether an end of the side lies outside the picture: then all its pixels are beyond;
+        // and whether it is longer than the rule reaches.
         bool EndsOutside = false;
+        bool TooLong = false;
+        // Drawn from its declared last end back to its first.
+        bool Reversed = false;
+        // No side of the figure's outline.
+        bool Extra = false;
+        // Whether its columns or its rows are counted, as the segment it is held to is driven.
+        bool ByColumns = true;
         bool Right() const;
     };
     const std::vector<SideVerdict>& Sides() const { return Sides_; }
     // The pixel steps of no side.
     const std::vector<int>& Unchecked() const { return Unchecked_; }
-    // Whether every declared side is right and every pixel on one.
+    // How the declared sides meet the figure's outline; it applies only to a change of a figure.
+    const OutlineMatch& Outline() const { return Outline_; }
+    // Whether every declared side is right and every pixel on one; and, for a figure, every side
+    // of its outline declared.
     bool AllRight() const;
 
 private:
+    OutlineMatch Outline_;
     std::vector<StepVerdict> Steps_;
     std::vector<SideVerdict> Sides_;
     std::vector<int> Unchecked_;

@@ -7,6 +7,7 @@ StepSides::StepSides(const ChangeRecord& Record)
     : Record_(Record), Pixels_(Record.Sides().size()),
       Of_(static_cast<std::size_t>(Record.StepCount()), -1),
       K_(static_cast<std::size_t>(Record.StepCount()), -1),
+      T_(static_cast<std::size_t>(Record.StepCount()), -1),
       Earlier_(static_cast<std::size_t>(Record.StepCount()), 0) {
     const auto& Sides = Record.Sides();
     Rules_.reserve(Sides.size());
@@ -31,6 +32,10 @@ StepSides::StepSides(const ChangeRecord& Record)
         if (Side < Sides.size() && Sides[Side].First <= Index) {
             Of_[static_cast<std::size_t>(Index)] = static_cast<int>(Side);
             K_[static_cast<std::size_t>(Index)] = static_cast<int>(Pixels_[Side].size());
+            if (Within_[Side]) {
+                T_[static_cast<std::size_t>(Index)] =
+                    Rules_[Side].StepOf({Step.At.x(), Step.At.y()});
+            }
             Pixels_[Side].push_back(Index);
         }
         const auto Key = std::uint64_t{static_cast<std::uint32_t>(Step.At.x())} << 32 |
@@ -38,6 +43,12 @@ StepSides::StepSides(const ChangeRecord& Record)
         if (const auto [Found, New] = FirstSetAt.try_emplace(Key, Index + 1); !New) {
             Earlier_[static_cast<std::size_t>(Index)] = Found->second;
         }
+    }
+    for (std::size_t Of = 0; Of < Sides.size(); ++Of) {
+        const std::vector<int>& Steps = Pixels_[Of];
+        Reversed_.push_back(Within_[Of] && Steps.size() >= 2 &&
+                            T_[static_cast<std::size_t>(Steps.front())] >
+                                T_[static_cast<std::size_t>(Steps.back())]);
     }
 }
 
@@ -62,29 +73,34 @@ const ChangeRecord::SideSteps* StepSides::SideOf(int Index) const {
     return Side < 0 ? nullptr : &Record_.Sides()[static_cast<std::size_t>(Side)];
 }
 
-std::optional<int> StepSides::DecisionOf(int Index) const {
+bool StepSides::Told(int Index) const {
     const int Side = SideIndexOf(Index);
-    if (Side < 0 || !Within(Side) || !Rule(Side).Slanted() ||
-        PixelOfSide(Index) >= Rule(Side).Pixels()) {
+    const int T = RuleStepOf(Index);
+    return Side >= 0 && Within(Side) && !Reversed(Side) && Rule(Side).Slanted() && T >= 0 &&
+           T < Rule(Side).Pixels();
+}
+
+std::optional<int> StepSides::DecisionOf(int Index) const {
+    if (!Told(Index)) {
         return std::nullopt;
     }
-    return Rule(Side).DecisionAt(PixelOfSide(Index));
+    return Rule(SideIndexOf(Index)).DecisionAt(RuleStepOf(Index));
 }
 
 bool StepSides::HasNext(int Index) const {
-    const int Side = SideIndexOf(Index);
-    if (Side < 0 || !Within(Side) || !Rule(Side).Slanted()) {
+    if (!Told(Index)) {
         return false;
     }
-    const int K = PixelOfSide(Index);
-    return K + 1 < static_cast<int>(PixelSteps(Side).size()) && K + 1 < Rule(Side).Pixels();
+    const int Side = SideIndexOf(Index);
+    return PixelOfSide(Index) + 1 < static_cast<int>(PixelSteps(Side).size()) &&
+           RuleStepOf(Index) + 1 < Rule(Side).Pixels();
 }
 
 std::optional<QPointF> StepSides::MidpointAfter(int Index) const {
     if (!HasNext(Index)) {
         return std::nullopt;
     }
-    const SideRule::Pixel Twice = Rule(SideIndexOf(Index)).DoubledMidpointAfter(PixelOfSide(Index));
+    const SideRule::Pixel Twice = Rule(SideIndexOf(Index)).DoubledMidpointAfter(RuleStepOf(Index));
     return QPointF(Twice.X / 2.0, Twice.Y / 2.0);
 }
 
@@ -93,18 +109,14 @@ std::optional<StepSides::Choice> StepSides::ChoiceAfter(int Index) const {
         return std::nullopt;
     }
     const SideRule& Of = Rule(SideIndexOf(Index));
-    const int K = PixelOfSide(Index);
+    const int K = RuleStepOf(Index);
     const SideRule::Choices Two = Of.ChoicesAfter(K);
     return Choice{QPoint(Two.Keeps.X, Two.Keeps.Y), QPoint(Two.Moves.X, Two.Moves.Y),
                   Of.DecisionAt(K) > 0};
 }
 
-bool StepSides::Decided(int Index) const {
-    const int Side = SideIndexOf(Index);
-    const int K = Side < 0 ? -1 : PixelOfSide(Index);
-    return K >= 1 && Within(Side) && Rule(Side).Slanted() && K < Rule(Side).Pixels();
-}
+bool StepSides::Decided(int Index) const { return Told(Index) && RuleStepOf(Index) >= 1; }
 
 bool StepSides::MovedAt(int Index) const {
-    return Rule(SideIndexOf(Index)).DecisionAt(PixelOfSide(Index) - 1) > 0;
+    return Rule(SideIndexOf(Index)).DecisionAt(RuleStepOf(Index) - 1) > 0;
 }

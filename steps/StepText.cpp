@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -84,11 +85,13 @@ QString StepList(const std::vector<int>& Indices) {
                        : Numbers.join(QStringLiteral(", ")) + QStringLiteral(" e ") + Last);
 }
 
-// A column as the person names it, "a coluna X 35", or a device row, "a linha Y 33".
-QString LineOf(const StepSides& Sides, int Side, QPoint At) {
+// A column as the person names it, "a coluna X 35", or a device row, "a linha Y 33", as the
+// segment the side is held to is driven.
+QString LineOf(const StepSides& Sides, const SideCheck& Check, int Side, QPoint At) {
     const int Bottom = Sides.Record().PictureSize().height() - 1;
-    return Sides.Rule(Side).DrivenByColumns() ? QStringLiteral("a coluna X %1").arg(At.x())
-                                              : QStringLiteral("a linha Y %1").arg(Bottom - At.y());
+    return Check.Sides()[static_cast<std::size_t>(Side)].ByColumns
+               ? QStringLiteral("a coluna X %1").arg(At.x())
+               : QStringLiteral("a linha Y %1").arg(Bottom - At.y());
 }
 
 // The columns (device rows) where a side has no pixel: "falta a linha Y 33", "faltam as colunas
@@ -162,6 +165,162 @@ QString Decides(const SideRule& Rule, int Decision) {
 // A side declared with an end the picture has not.
 QString EndsOutside(const StepSides& Sides, int Side) {
     return QStringLiteral("uma ponta fora da imagem: de ") + Sides.Ends(Side);
+}
+
+// The side lines a box shows at most: a screenful.
+constexpr int MostSideLines = 30;
+
+// "32 768": thousands set apart by a space, as the texts write them.
+QString Thousands(long long Value) {
+    QString Digits = QString::number(Value);
+    for (int At = static_cast<int>(Digits.size()) - 3; At > 0; At -= 3) {
+        Digits.insert(At, QLatin1Char(' '));
+    }
+    return Digits;
+}
+
+// A side longer than the rule reaches: no picture has one.
+QString TooLong() {
+    return QStringLiteral("mais de %1 pixels de comprido: não se confere")
+        .arg(Thousands(SideRule::MaxExtent));
+}
+
+// A point of the picture in the person's coordinates: "(10, 10)".
+QString PointText(int X, int Row, int Bottom) {
+    return QStringLiteral("(%1, %2)").arg(X).arg(static_cast<long long>(Bottom) - Row);
+}
+
+// "(10, 10) a (35, 40)".
+QString EndsText(const TOutlineEnds& Ends) {
+    return QStringLiteral("(%1, %2) a (%3, %4)")
+        .arg(Ends.X1)
+        .arg(Ends.Y1)
+        .arg(Ends.X2)
+        .arg(Ends.Y2);
+}
+
+// A side whose pixels go from its declared last end back to its first.
+QString Reversed(const StepSides& Sides, int Side) {
+    const TSide& Of = Sides.Record().Sides()[static_cast<std::size_t>(Side)].Side;
+    const int Bottom = Sides.Record().PictureSize().height() - 1;
+    return QStringLiteral("desenhado de %1 para %2, ao contrário do declarado")
+        .arg(PointText(Of.X2, Of.Y2, Bottom), PointText(Of.X1, Of.Y1, Bottom));
+}
+
+// What is wrong with a declared side, each kind of fault with its steps.
+QStringList DeclaredFaults(const StepSides& Sides, const SideCheck& Check, int Side) {
+    const SideCheck::SideVerdict& Verdict = Check.Sides()[static_cast<std::size_t>(Side)];
+    const bool ByColumns = Verdict.ByColumns;
+    QStringList Faults;
+    if (!Verdict.OffLine.empty()) {
+        Faults << QStringLiteral("%1 fora da linha ideal (%2)")
+                      .arg(Count(static_cast<int>(Verdict.OffLine.size())),
+                           StepList(Verdict.OffLine));
+    }
+    if (!Verdict.Beyond.empty()) {
+        Faults << QStringLiteral("%1 além das pontas (%2)")
+                      .arg(Count(static_cast<int>(Verdict.Beyond.size())),
+                           StepList(Verdict.Beyond));
+    }
+    if (!Verdict.Again.empty()) {
+        Faults << QStringLiteral("%1 %2 que já tinha um (%3)")
+                      .arg(Count(static_cast<int>(Verdict.Again.size())),
+                           ByColumns ? QStringLiteral("numa coluna") : QStringLiteral("numa linha"),
+                           StepList(Verdict.Again));
+    }
+    if (!Verdict.Missing.empty()) {
+        Faults << Missing(Verdict.Missing, ByColumns, Sides.Record().PictureSize());
+    }
+    if (Verdict.Reversed) {
+        Faults << Reversed(Sides, Side);
+    }
+    return Faults;
+}
+
+// The box's line of a declared side: "base: certa (51 pixels)", or what is wrong with it.
+QString DeclaredLine(const StepSides& Sides, const SideCheck& Check, int Side) {
+    const SideCheck::SideVerdict& Verdict = Check.Sides()[static_cast<std::size_t>(Side)];
+    const QString Name = Sides.Name(Side) + QStringLiteral(": ");
+    if (Verdict.Right()) {
+        return Name + QStringLiteral("certa (%1)").arg(Count(Verdict.Pixels));
+    }
+    if (Verdict.EndsOutside) {
+        return Name + (Verdict.TooLong ? TooLong() : EndsOutside(Sides, Side));
+    }
+    return Name + DeclaredFaults(Sides, Check, Side).join(QStringLiteral("; "));
+}
+
+// The names of the declared sides along a side of the outline: "lado esquerdo e lado de cima".
+QString DeclaredNames(const StepSides& Sides, const OutlineMatch::OutlineSide& Side) {
+    QStringList Names;
+    for (const int Declared : Side.Declared) {
+        Names << Sides.Name(Declared);
+    }
+    return Names.join(QStringLiteral(" e "));
+}
+
+// The stretches of a side of the outline no declared side covers: "falta a parte de (35, 39) a
+// (35, 40)".
+QStringList PartsMissing(const OutlineMatch::OutlineSide& Side, int Bottom) {
+    const SideRule Rule(Side.Device);
+    QStringList Parts;
+    for (const auto& [From, To] : Side.Uncovered) {
+        const SideRule::Pixel A = Rule.PixelAt(From), B = Rule.PixelAt(To);
+        Parts << (From == To
+                      ? QStringLiteral("falta a parte em %1").arg(PointText(A.X, A.Y, Bottom))
+                      : QStringLiteral("falta a parte de %1 a %2")
+                            .arg(PointText(A.X, A.Y, Bottom), PointText(B.X, B.Y, Bottom)));
+    }
+    return Parts;
+}
+
+// The line of a side of the outline that declared sides along it make up together.
+QString PiecesLine(const StepSides& Sides, const SideCheck& Check,
+                   const OutlineMatch::OutlineSide& Side) {
+    QStringList Faults;
+    int Pixels = 0;
+    for (const int Declared : Side.Declared) {
+        Pixels += Check.Sides()[static_cast<std::size_t>(Declared)].Pixels;
+        const QStringList Own = DeclaredFaults(Sides, Check, Declared);
+        if (!Own.isEmpty()) {
+            Faults << (Side.Declared.size() > 1 ? Sides.Name(Declared) + QLatin1Char(' ')
+                                                : QString()) +
+                          Own.join(QStringLiteral("; "));
+        }
+    }
+    Faults << PartsMissing(Side, Sides.Record().PictureSize().height() - 1);
+    return DeclaredNames(Sides, Side) + QStringLiteral(": ") +
+           (Faults.isEmpty() ? QStringLiteral("certa (%1)").arg(Count(Pixels))
+                             : Faults.join(QStringLiteral("; ")));
+}
+
+// The faults of a side beyond the one a line tells in full, each kind counted: " (e mais 11
+// pixels fora da linha ideal; faltam 12 linhas)"; off the line, beyond the ends, again in a
+// column (row), and missing columns (rows).
+QString MoreFaults(const std::array<int, 4>& More, bool ByColumns) {
+    const QString Line = ByColumns ? QStringLiteral("coluna") : QStringLiteral("linha");
+    const QString Lines = ByColumns ? QStringLiteral("colunas") : QStringLiteral("linhas");
+    QStringList Parts;
+    if (More[0] > 0) {
+        Parts << Count(More[0]) + QStringLiteral(" fora da linha ideal");
+    }
+    if (More[1] > 0) {
+        Parts << Count(More[1]) + QStringLiteral(" além das pontas");
+    }
+    if (More[2] > 0) {
+        Parts << Count(More[2]) + QStringLiteral(" numa %1 que já tinha um").arg(Line);
+    }
+    if (More[3] > 0 && Parts.isEmpty()) {
+        return More[3] == 1 ? QStringLiteral(" (falta mais 1 %1)").arg(Line)
+                            : QStringLiteral(" (faltam mais %1 %2)").arg(More[3]).arg(Lines);
+    }
+    if (More[3] > 0) {
+        Parts << (More[3] == 1 ? QStringLiteral("falta 1 %1").arg(Line)
+                               : QStringLiteral("faltam %1 %2").arg(More[3]).arg(Lines));
+    }
+    return Parts.isEmpty()
+               ? QString()
+               : QStringLiteral(" (e mais ") + Parts.join(QStringLiteral("; ")) + QLatin1Char(')');
 }
 
 } // namespace
@@ -243,8 +402,17 @@ QString ExplainStep(const StepSides& Sides, int Position, bool WithDecision) {
     const QString Value = QStringLiteral("\np = ") + DecisionSum(Sides, Position);
     // Where the side has no next pixel, by its rule or in the change (a routine may leave a
     // corner to the side that meets it there), nothing is announced of one.
-    if (!Sides.ChoiceAfter(Index)) {
+    const std::optional<StepSides::Choice> Choice = Sides.ChoiceAfter(Index);
+    if (!Choice) {
         return Side + Value + QStringLiteral(": último pixel do lado");
+    }
+    // Half-way, either pixel is as near: where the routine takes the other one, so be it.
+    const int Next = Sides.PixelSteps(
+        Sides.SideIndexOf(Index))[static_cast<std::size_t>(Sides.PixelOfSide(Index) + 1)];
+    if (*Decision == 0 && Sides.Record().StepAt(Next).At == Choice->Moves) {
+        return Side + Value +
+               QStringLiteral(": a linha passa a meio: os dois pixels servem; a regra ") +
+               NextMoves(Rule, false);
     }
     return Side + Value + Decides(Rule, *Decision);
 }
@@ -262,7 +430,7 @@ QString DecisionSum(const StepSides& Sides, int Position) {
     }
     const SideRule& Rule = Sides.Rule(Sides.SideIndexOf(Index));
     const Extents Of(Rule);
-    const int K = Sides.PixelOfSide(Index);
+    const int K = Sides.RuleStepOf(Index);
     // The side's minor extent is the one doubled at each step: Dy where it steps by columns.
     const bool ByColumns = Rule.DrivenByColumns();
     const QString Minor = ByColumns ? QStringLiteral("Dy") : QStringLiteral("Dx");
@@ -289,29 +457,46 @@ QString CheckStep(const StepSides& Sides, const SideCheck& Check, int Position) 
     }
     const SideCheck::StepVerdict& Verdict = Check.Of(Index);
     const int Bottom = Sides.Record().PictureSize().height() - 1;
+    const int Side = Sides.SideIndexOf(Index);
+    QStringList Lines;
     switch (Verdict.What) {
     case SideCheck::Verdict::NoStep:
         if (Sides.Any() && Sides.Record().StepAt(Index).What == ChangeRecord::Operation::Pixel) {
-            return QStringLiteral("sem lado declarado: não conferido");
+            Lines << QStringLiteral("sem lado declarado: não conferido");
         }
-        return {};
+        break;
     case SideCheck::Verdict::Right:
-        return {};
+        break;
     case SideCheck::Verdict::OffLine:
-        return QStringLiteral("fora da linha ideal: a %1; a regra punha X %2, Y %3")
-            .arg(Pixels(Verdict.Distance))
-            .arg(Verdict.RulePixel.X)
-            .arg(Bottom - Verdict.RulePixel.Y);
+        Lines << QStringLiteral("fora da linha ideal: a %1; a regra punha X %2, Y %3")
+                     .arg(Pixels(Verdict.Distance))
+                     .arg(Verdict.RulePixel.X)
+                     .arg(Bottom - Verdict.RulePixel.Y);
+        break;
     case SideCheck::Verdict::Beyond:
-        return Sides.Within(Sides.SideIndexOf(Index))
-                   ? QStringLiteral("fora do lado: além das suas pontas")
-                   : QStringLiteral("fora do lado: uma das suas pontas está fora da imagem");
+        Lines << (Sides.TooLong(Side) ? Sides.Name(Side) + QStringLiteral(": ") + TooLong()
+                  : Sides.Within(Side)
+                      ? QStringLiteral("fora do lado: além das suas pontas")
+                      : QStringLiteral("fora do lado: uma das suas pontas está fora da imagem"));
+        break;
     case SideCheck::Verdict::Again:
-        return QStringLiteral("%1 já tem um pixel do lado (passo %2)")
-            .arg(LineOf(Sides, Sides.SideIndexOf(Index), Sides.Record().StepAt(Index).At),
-                 QString::number(Verdict.EarlierStep + 1));
+        Lines << QStringLiteral("%1 já tem um pixel do lado (passo %2)")
+                     .arg(LineOf(Sides, Check, Side, Sides.Record().StepAt(Index).At),
+                          QString::number(Verdict.EarlierStep + 1));
+        break;
+    case SideCheck::Verdict::Extra:
+        Lines << QStringLiteral("lado a mais: não é um lado da figura");
+        break;
     }
-    return {};
+    if (Side >= 0 && Sides.Reversed(Side)) {
+        Lines << Reversed(Sides, Side);
+    }
+    if (!Verdict.Gap.empty()) {
+        Lines << (Verdict.GapAfter ? QStringLiteral("depois deste passo ")
+                                   : QStringLiteral("antes deste passo ")) +
+                     Missing(Verdict.Gap, Verdict.GapByColumns, Sides.Record().PictureSize());
+    }
+    return Lines.join(QLatin1Char('\n'));
 }
 
 QString DescribeReplayStep(const StepSides& Sides, const SideCheck& Check,
@@ -360,7 +545,7 @@ QString GuessVerdict(const StepSides& Sides, int Index, bool Right) {
         return QStringLiteral("certo");
     }
     const SideRule& Rule = Sides.Rule(Sides.SideIndexOf(Index));
-    const int Before = Rule.DecisionAt(Sides.PixelOfSide(Index) - 1);
+    const int Before = Rule.DecisionAt(Sides.RuleStepOf(Index) - 1);
     return QStringLiteral("não: p = ") + Signed(Before) + Decides(Rule, Before);
 }
 
@@ -425,40 +610,47 @@ QString StepsTable(const ChangeRecord& Record, QSize Picture) {
 }
 
 QString CheckReport(const StepSides& Sides, const SideCheck& Check) {
+    const OutlineMatch& Outline = Check.Outline();
     QStringList Lines;
-    for (int Side = 0; Side < Sides.Count(); ++Side) {
-        const SideCheck::SideVerdict& Verdict = Check.Sides()[static_cast<std::size_t>(Side)];
-        if (Verdict.Right()) {
-            Lines << QStringLiteral("%1: certa (%2)").arg(Sides.Name(Side), Count(Verdict.Pixels));
-            continue;
+    if (!Outline.Applies()) {
+        for (int Side = 0; Side < Sides.Count(); ++Side) {
+            Lines << DeclaredLine(Sides, Check, Side);
         }
-        if (Verdict.EndsOutside) {
-            Lines << Sides.Name(Side) + QStringLiteral(": ") + EndsOutside(Sides, Side);
-            continue;
+    } else {
+        // A line for each side of the outline, in its order, then the declared sides that are
+        // none of it.
+        for (const OutlineMatch::OutlineSide& Side : Outline.Sides()) {
+            if (Side.Missing()) {
+                Lines << QStringLiteral("falta o lado de ") + EndsText(Side.Ends);
+            } else if (Side.Exact) {
+                Lines << DeclaredLine(Sides, Check, Side.Declared.front());
+            } else {
+                Lines << PiecesLine(Sides, Check, Side);
+            }
         }
-        const bool ByColumns = Sides.Rule(Side).DrivenByColumns();
-        QStringList Faults;
-        if (!Verdict.OffLine.empty()) {
-            Faults << QStringLiteral("%1 fora da linha ideal (%2)")
-                          .arg(Count(static_cast<int>(Verdict.OffLine.size())),
-                               StepList(Verdict.OffLine));
+        for (int Side = 0; Side < Sides.Count(); ++Side) {
+            if (Outline.AlongOf(Side) < 0) {
+                Lines << (Sides.Within(Side) ? QStringLiteral("lado a mais: de ") + Sides.Ends(Side)
+                                             : DeclaredLine(Sides, Check, Side));
+            }
         }
-        if (!Verdict.Beyond.empty()) {
-            Faults << QStringLiteral("%1 além das pontas (%2)")
-                          .arg(Count(static_cast<int>(Verdict.Beyond.size())),
-                               StepList(Verdict.Beyond));
+    }
+    // A screenful at most: the box's button stays on the screen.
+    const int LeftOut = static_cast<int>(Sides.Record().SidesLeftOut());
+    const int Beyond = std::max(0, static_cast<int>(Lines.size()) - MostSideLines);
+    if (Beyond + LeftOut > 0) {
+        Lines = Lines.mid(0, std::min(static_cast<int>(Lines.size()), MostSideLines));
+        Lines << (Beyond + LeftOut == 1 ? QStringLiteral("e mais 1 lado")
+                                        : QStringLiteral("e mais %1 lados").arg(Beyond + LeftOut));
+    }
+    if (Outline.Applies()) {
+        for (const OutlineMatch::HalfTaken& Half : Outline.Halves()) {
+            Lines << QStringLiteral("%1 = %2,5: a rotina tomou %3 %4")
+                         .arg(QString::fromStdString(TermFormula(Half.Term, !Half.Column)))
+                         .arg(Half.Sum / 2)
+                         .arg(Half.Column ? QStringLiteral("X") : QStringLiteral("Y"))
+                         .arg(Half.Taken);
         }
-        if (!Verdict.Again.empty()) {
-            Faults << QStringLiteral("%1 %2 que já tinha um (%3)")
-                          .arg(Count(static_cast<int>(Verdict.Again.size())),
-                               ByColumns ? QStringLiteral("numa coluna")
-                                         : QStringLiteral("numa linha"),
-                               StepList(Verdict.Again));
-        }
-        if (!Verdict.Missing.empty()) {
-            Faults << Missing(Verdict.Missing, ByColumns, Sides.Record().PictureSize());
-        }
-        Lines << Sides.Name(Side) + QStringLiteral(": ") + Faults.join(QStringLiteral("; "));
     }
     const int Unchecked = static_cast<int>(Check.Unchecked().size());
     if (!Sides.Any()) {
@@ -483,19 +675,21 @@ QStringList FaultLines(const StepSides& Sides, const SideCheck& Check) {
             .arg(At.x())
             .arg(Bottom - At.y());
     };
-    const auto More = [](int Faults) {
-        return Faults > 1 ? QStringLiteral(" (e mais %1)").arg(Faults - 1) : QString();
-    };
     QStringList Lines;
     for (int Side = 0; Side < Sides.Count(); ++Side) {
         const SideCheck::SideVerdict& Verdict = Check.Sides()[static_cast<std::size_t>(Side)];
         if (Verdict.Right()) {
             continue;
         }
-        const int Faults = Verdict.EndsOutside
-                               ? 1
-                               : static_cast<int>(Verdict.OffLine.size() + Verdict.Beyond.size() +
-                                                  Verdict.Again.size() + Verdict.Missing.size());
+        const QString Name = Sides.Name(Side) + QStringLiteral(": ");
+        if (Verdict.Extra) {
+            Lines << QStringLiteral("lado a mais: de ") + Sides.Ends(Side);
+            continue;
+        }
+        if (Verdict.EndsOutside) {
+            Lines << Name + (Verdict.TooLong ? TooLong() : EndsOutside(Sides, Side));
+            continue;
+        }
         // The fault a person meets first along the steps; a missing column (row) after them.
         int First = Record.StepCount();
         for (const std::vector<int>* Kind : {&Verdict.OffLine, &Verdict.Beyond, &Verdict.Again}) {
@@ -503,30 +697,49 @@ QStringList FaultLines(const StepSides& Sides, const SideCheck& Check) {
                 First = std::min(First, Kind->front());
             }
         }
+        // Each kind of fault beyond that one, counted.
+        std::array<int, 4> More{
+            static_cast<int>(Verdict.OffLine.size()), static_cast<int>(Verdict.Beyond.size()),
+            static_cast<int>(Verdict.Again.size()), static_cast<int>(Verdict.Missing.size())};
         QString Fault;
-        if (Verdict.EndsOutside) {
-            Fault = EndsOutside(Sides, Side);
-        } else if (First == Record.StepCount()) {
-            Fault = Missing({Verdict.Missing.front()}, Sides.Rule(Side).DrivenByColumns(),
-                            Record.PictureSize());
-        } else {
+        if (First == Record.StepCount() && !Verdict.Missing.empty()) {
+            Fault = Missing({Verdict.Missing.front()}, Verdict.ByColumns, Record.PictureSize());
+            --More[3];
+        } else if (First < Record.StepCount()) {
             const SideCheck::StepVerdict& Step = Check.Of(First);
-            Fault =
-                Place(First) +
-                (Step.What == SideCheck::Verdict::OffLine
-                     ? QStringLiteral(" a %1 da linha ideal").arg(Pixels(Step.Distance))
-                 : Step.What == SideCheck::Verdict::Beyond
-                     ? QStringLiteral(" além das pontas do lado")
-                     : QStringLiteral(" %1 que já tinha o passo %2")
-                           .arg(Sides.Rule(Side).DrivenByColumns() ? QStringLiteral("numa coluna")
-                                                                   : QStringLiteral("numa linha"))
-                           .arg(Step.EarlierStep + 1));
+            const bool OffLine = Step.What == SideCheck::Verdict::OffLine;
+            const bool Beyond = Step.What == SideCheck::Verdict::Beyond;
+            --More[OffLine ? 0 : Beyond ? 1 : 2];
+            Fault = Place(First) +
+                    (OffLine  ? QStringLiteral(" a %1 da linha ideal").arg(Pixels(Step.Distance))
+                     : Beyond ? QStringLiteral(" além das pontas do lado")
+                              : QStringLiteral(" %1 que já tinha o passo %2")
+                                    .arg(Verdict.ByColumns ? QStringLiteral("numa coluna")
+                                                           : QStringLiteral("numa linha"))
+                                    .arg(Step.EarlierStep + 1));
         }
-        Lines << Sides.Name(Side) + QStringLiteral(": ") + Fault + More(Faults);
+        if (!Fault.isEmpty()) {
+            Lines << Name + Fault + MoreFaults(More, Verdict.ByColumns);
+        }
+        if (Verdict.Reversed) {
+            Lines << Name + Reversed(Sides, Side);
+        }
+    }
+    if (const OutlineMatch& Outline = Check.Outline(); Outline.Applies()) {
+        for (const OutlineMatch::OutlineSide& Side : Outline.Sides()) {
+            if (Side.Missing()) {
+                Lines << QStringLiteral("falta o lado de ") + EndsText(Side.Ends);
+            } else if (!Side.Uncovered.empty()) {
+                Lines << DeclaredNames(Sides, Side) + QStringLiteral(": ") +
+                             PartsMissing(Side, Bottom).join(QStringLiteral("; "));
+            }
+        }
     }
     if (const std::vector<int>& Unchecked = Check.Unchecked(); !Unchecked.empty()) {
         Lines << Place(Unchecked.front()) + QStringLiteral(" sem lado declarado") +
-                     More(static_cast<int>(Unchecked.size()));
+                     (Unchecked.size() > 1
+                          ? QStringLiteral(" (e mais %1)").arg(Unchecked.size() - 1)
+                          : QString());
     }
     return Lines;
 }

@@ -54,6 +54,9 @@ struct OwnCheck {
     std::vector<std::vector<int>> OffLine; // a side's steps (indices) off the line or beyond it
     std::vector<std::vector<int>> Again;
     std::vector<std::vector<int>> Missing; // columns, or device rows
+    // The steps where the replay stops for a gap: each side's first step past a missing column
+    // (row), as the side goes, or its last where nothing comes after.
+    std::set<int> GapStops;
 };
 
 bool ByColumns(QLine Ends) { return std::abs(Ends.dx()) > std::abs(Ends.dy()); }
@@ -107,6 +110,18 @@ OwnCheck CheckOnItsOwn(const ChangeRecord& Record, const std::vector<OwnSide>& S
             }
             if (!Found) {
                 Missing.push_back(Major);
+                const int Way = Start == From ? 1 : -1;
+                int Stop = Side.End - 1;
+                for (int Index = Side.First; Index < Side.End; ++Index) {
+                    const QPoint At = Record.StepAt(Index).At;
+                    if (((Columns ? At.x() : At.y()) - Major) * Way > 0) {
+                        Stop = Index;
+                        break;
+                    }
+                }
+                if (Side.End > Side.First) {
+                    Own.GapStops.insert(Stop);
+                }
             }
         }
         Own.OffLine.push_back(OffLine);
@@ -402,17 +417,29 @@ void SideCheckTest::the_marker_and_the_line_follow_a_side_leaning_left() {
 
 void SideCheckTest::a_side_with_an_end_outside_the_picture_is_a_fault_data() {
     QTest::addColumn<QLine>("ends");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("a column too far") << QLine(10, 469, 700, 439) << "(10, 10) a (700, 40)";
-    // As a routine's unset variables may give.
-    QTest::newRow("ends no picture has") << QLine(-2000000000, 2000000000, 2000000000, -2000000000)
-                                         << "(-2000000000, -1999999521) a (2000000000, 2000000479)";
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("readout");
+    QTest::newRow("a column too far")
+        << QLine(10, 469, 700, 439) << "uma ponta fora da imagem: de (10, 10) a (700, 40)"
+        << "fora do lado: uma das suas pontas está fora da imagem";
+    // As a routine's unset variables may give: longer than the 2¹⁵ pixels the rule reaches.
+    QTest::newRow("ends no picture has")
+        << QLine(-2000000000, 2000000000, 2000000000, -2000000000)
+        << "mais de 32 768 pixels de comprido: não se confere"
+        << "lado direito: mais de 32 768 pixels de comprido: não se confere";
+    QTest::newRow("one past the rule's reach")
+        << QLine(0, 469, 32769, 469) << "mais de 32 768 pixels de comprido: não se confere"
+        << "lado direito: mais de 32 768 pixels de comprido: não se confere";
+    QTest::newRow("at the rule's reach")
+        << QLine(0, 469, 32768, 469) << "uma ponta fora da imagem: de (0, 10) a (32768, 10)"
+        << "fora do lado: uma das suas pontas está fora da imagem";
 }
 
 // Its pixels are all faults, nothing of its rule is told, and the window shows and replays it.
 void SideCheckTest::a_side_with_an_end_outside_the_picture_is_a_fault() {
     QFETCH(QLine, ends);
-    QFETCH(QString, named);
+    QFETCH(QString, said);
+    QFETCH(QString, readout);
     const ChangeRecord& Record = Drawn([&] {
         TCanvas* Canvas = Form->Image1->Canvas;
         Canvas->BeginSide({ends.x1(), ends.y1(), ends.x2(), ends.y2()}, "lado direito");
@@ -422,9 +449,8 @@ void SideCheckTest::a_side_with_an_end_outside_the_picture_is_a_fault() {
     });
     const StepSides Sides(Record);
     const SideCheck Check(Sides);
-    QCOMPARE(CheckReport(Sides, Check), "lado direito: uma ponta fora da imagem: de " + named);
-    QCOMPARE(FaultLines(Sides, Check),
-             QStringList("lado direito: uma ponta fora da imagem: de " + named));
+    QCOMPARE(CheckReport(Sides, Check), "lado direito: " + said);
+    QCOMPARE(FaultLines(Sides, Check), QStringList("lado direito: " + said));
     const QStringList Table = StepsTable(Record, QSize(640, 480)).split('\n');
     QCOMPARE(Table[1], QString("1\tpixel\t10\t10\t10\t469\tverde\tlado direito\t\tnão\t\t\t"));
     QVERIFY(!Sides.MidpointAfter(0));
@@ -438,7 +464,7 @@ void SideCheckTest::a_side_with_an_end_outside_the_picture_is_a_fault() {
     Press(Qt::Key_End);
     QVERIFY(!View->grab().toImage().isNull());
     const auto* Readout = View->findChild<QLabel*>(QStringLiteral("figuras-readout"));
-    QVERIFY(Readout->text().contains("fora do lado: uma das suas pontas está fora da imagem"));
+    QVERIFY2(Readout->text().split('\n').contains(readout), qPrintable(Readout->text()));
 }
 
 void SideCheckTest::every_shipped_figure_passes_the_check_data() {
@@ -579,13 +605,25 @@ void SideCheckTest::the_readout_names_each_faulty_step() {
     }
     for (std::size_t Side = 0; Side < Sides.size(); ++Side) {
         for (int Index = Sides[Side].First; Index < Sides[Side].End; ++Index) {
-            if (Own.Verdicts[static_cast<std::size_t>(Index)] != "não") {
+            const bool Gap = Own.GapStops.contains(Index);
+            if (Own.Verdicts[static_cast<std::size_t>(Index)] != "não" && !Gap) {
                 continue;
             }
             Press(Qt::Key_F);
             QCOMPARE(View->Replay()->Position(), Index + 1);
             const QStringList Lines = Readout();
             QVERIFY(Lines[1].startsWith(Sides[Side].Name));
+            if (Gap) {
+                QVERIFY2(std::any_of(Lines.begin(), Lines.end(),
+                                     [](const QString& Line) {
+                                         return Line.startsWith("antes deste passo falta") ||
+                                                Line.startsWith("depois deste passo falta");
+                                     }),
+                         qPrintable(Lines.join(" / ")));
+                if (Own.Verdicts[static_cast<std::size_t>(Index)] != "não") {
+                    continue;
+                }
+            }
             const bool Again = std::find(Own.Again[Side].begin(), Own.Again[Side].end(), Index) !=
                                Own.Again[Side].end();
             const QString Said = Again ? QString("a linha Y %1 já tem um pixel do lado")

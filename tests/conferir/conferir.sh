@@ -61,12 +61,13 @@ $divisa"
 faults=$(grep -E '^Triangulo \(' <<<"$output" || true)
 # The guide's worked case, (10, 10, 60, 40): each slanted side 25 columns by 30 rows, by rows, its
 # columns truncated; the first pixel off is its second, 0.83 of a pixel left of the segment, and
-# 10 of its 31 rows have a pixel off the line and so none nearest it: 20 faults.
-grep -qxF 'Triangulo (10, 10, 60, 40): lado esquerdo: passo 53 (X 10, Y 11) a 0,8 pixel da linha ideal (e mais 19)' <<<"$faults" ||
+# 10 of its 31 rows have a pixel off the line and so none nearest it: 9 more off the line, and 10
+# rows missing.
+grep -qxF 'Triangulo (10, 10, 60, 40): lado esquerdo: passo 53 (X 10, Y 11) a 0,8 pixel da linha ideal (e mais 9 pixels fora da linha ideal; faltam 10 linhas)' <<<"$faults" ||
     fail "the truncated triangle's left side at (10, 10, 60, 40) is not named as expected:
 $(grep -F '(10, 10, 60, 40)' <<<"$faults")"
 # Only the slanted sides are faulty, each line naming one with its step, pixel and distance.
-odd=$(grep -v -E '^Triangulo \([0-9, ]+\): lado (esquerdo|direito): passo [0-9]+ \(X [0-9]+, Y [0-9]+\) a [01],[0-9]+ pixel da linha ideal( \(e mais [0-9]+\))?$' <<<"$faults" || true)
+odd=$(grep -v -E '^Triangulo \([0-9, ]+\): lado (esquerdo|direito): passo [0-9]+ \(X [0-9]+, Y [0-9]+\) a [01],[0-9]+ pixel da linha ideal( \(e mais ([0-9]+ pixels? fora da linha ideal; )?(faltam [0-9]+ (linhas|colunas)|falta 1 (linha|coluna))\)| \(faltam? mais [0-9]+ (linhas?|colunas?)\))?$' <<<"$faults" || true)
 [ -z "$odd" ] || fail "fault lines not of the form expected:
 $(head -3 <<<"$odd")"
 [ "$failures" = 0 ] || exit 1

@@ -1,0 +1,188 @@
+#include "steps/OutlineMatch.h"
+
+#include "steps/StepSides.h"
+
+#include <algorithm>
+
+namespace {
+
+bool SameEnds(const TSide& A, const TSide& B) {
+    return (A.X1 == B.X1 && A.Y1 == B.Y1 && A.X2 == B.X2 && A.Y2 == B.Y2) ||
+           (A.X1 == B.X2 && A.Y1 == B.Y2 && A.X2 == B.X1 && A.Y2 == B.Y1);
+}
+
+bool Covers(const std::vector<std::pair<int, int>>& Stretches, int T) {
+    return std::any_of(Stretches.begin(), Stretches.end(),
+                       [T](const auto& S) { return S.first <= T && T <= S.second; });
+}
+
+// The steps from 0 to Last that none of the stretches covers, as stretches.
+std::vector<std::pair<int, int>> Uncovered(std::vector<std::pair<int, int>> Stretches, int Last) {
+    std::sort(Stretches.begin(), Stretches.end());
+    std::vector<std::pair<int, int>> Gaps;
+    int Next = 0; // the first step not yet covered
+    for (const auto& [From, To] : Stretches) {
+        if (From > Next) {
+            Gaps.push_back({Next, std::min(From - 1, Last)});
+        }
+        Next = std::max(Next, To + 1);
+        if (Next > Last) {
+            break;
+        }
+    }
+    if (Next <= Last) {
+        Gaps.push_back({Next, Last});
+    }
+    return Gaps;
+}
+
+// One way of reading the outline: each half not whole taken below or above.
+struct Reading {
+    std::vector<OutlineMatch::OutlineSide> Sides;
+    std::vector<int> Along;
+    std::vector<int> Extra;
+    int Faults = 0;
+};
+
+Reading Read(const StepSides& Steps, const TFigureOutline& Outline, const TFigurePoints& P,
+             bool UpX, bool UpY) {
+    const int Bottom = Steps.Record().PictureSize().height() - 1;
+    Reading Result;
+    std::vector<SideRule> Rules;
+    for (int S = 0; S < Outline.SideCount; ++S) {
+        OutlineMatch::OutlineSide Side;
+        Side.Ends = EndsOf(Outline.Sides[static_cast<std::size_t>(S)], P, UpX, UpY);
+        Side.Device = {Side.Ends.X1, Bottom - Side.Ends.Y1, Side.Ends.X2, Bottom - Side.Ends.Y2};
+        Rules.emplace_back(Side.Device);
+        Result.Sides.push_back(Side);
+    }
+    // Each declared side to the side of the outline it has the ends of, or else the first it
+    // lies along.
+    Result.Along.assign(static_cast<std::size_t>(Steps.Count()), -1);
+    std::vector<std::vector<std::pair<int, int>>> Covered(Result.Sides.size());
+    for (int D = 0; D < Steps.Count(); ++D) {
+        const TSide& Declared = Steps.Record().Sides()[static_cast<std::size_t>(D)].Side;
+        if (!Steps.Within(D)) {
+            continue;
+        }
+        int Along = -1;
+        bool Exact = false;
+        for (std::size_t S = 0; S < Result.Sides.size() && !Exact; ++S) {
+            if (SameEnds(Declared, Result.Sides[S].Device)) {
+                Along = static_cast<int>(S);
+                Exact = true;
+            } else if (Along < 0 && !Outline.Sides[S].Mark &&
+                       Rules[S].Nearest({Declared.X1, Declared.Y1}) &&
+                       Rules[S].Nearest({Declared.X2, Declared.Y2})) {
+                Along = static_cast<int>(S);
+            }
+        }
+        Result.Along[static_cast<std::size_t>(D)] = Along;
+        if (Along < 0) {
+            Result.Extra.push_back(D);
+            continue;
+        }
+        auto& Side = Result.Sides[static_cast<std::size_t>(Along)];
+        Side.Declared.push_back(D);
+        const SideRule& Rule = Rules[static_cast<std::size_t>(Along)];
+        const int A = Rule.StepOf({Declared.X1, Declared.Y1});
+        const int B = Rule.StepOf({Declared.X2, Declared.Y2});
+        Covered[static_cast<std::size_t>(Along)].push_back({std::min(A, B), std::max(A, B)});
+    }
+    for (std::size_t S = 0; S < Result.Sides.size(); ++S) {
+        auto& Side = Result.Sides[S];
+        Side.Exact =
+            Side.Declared.size() == 1 &&
+            SameEnds(Steps.Record().Sides()[static_cast<std::size_t>(Side.Declared[0])].Side,
+                     Side.Device);
+        const int Last = Rules[S].MajorExtent();
+        if (!Side.Declared.empty()) {
+            Side.Uncovered = Uncovered(Covered[S], Last);
+        }
+        // A corner alone left to the side beside it, which covers it.
+        std::erase_if(Side.Uncovered, [&](const std::pair<int, int>& Gap) {
+            if (Gap.first != Gap.second || (Gap.first != 0 && Gap.first != Last)) {
+                return false;
+            }
+            const SideRule::Pixel Corner = Rules[S].PixelAt(Gap.first);
+            for (std::size_t O = 0; O < Result.Sides.size(); ++O) {
+                const TSide& Other = Result.Sides[O].Device;
+                const bool Shares = (Other.X1 == Corner.X && Other.Y1 == Corner.Y) ||
+                                    (Other.X2 == Corner.X && Other.Y2 == Corner.Y);
+                if (O != S && Shares && Covers(Covered[O], Rules[O].StepOf(Corner))) {
+                    return true;
+                }
+            }
+            return false;
+        });
+        Result.Faults += Side.Declared.empty() ? 2 : Side.Uncovered.empty() ? 0 : 1;
+    }
+    Result.Faults += static_cast<int>(Result.Extra.size());
+    return Result;
+}
+
+} // namespace
+
+OutlineMatch::OutlineMatch(const StepSides& Steps) {
+    const TFigureDrawn& Drawn = Steps.Record().Figure();
+    const TFigureOutline* Outline = OutlineOf(Drawn.Figure);
+    bool SetsPixels = Steps.Any();
+    for (int Index = 0; Index < Steps.Record().StepCount() && !SetsPixels; ++Index) {
+        SetsPixels = Steps.Record().StepAt(Index).What == ChangeRecord::Operation::Pixel;
+    }
+    if (!Outline || !SetsPixels) {
+        Along_.assign(static_cast<std::size_t>(Steps.Count()), -1);
+        return;
+    }
+    Outline_ = Outline;
+    const TFigurePoints& P = Drawn.Points;
+    const bool HalfColumn = HalvesColumn(*Outline, P), HalfRow = HalvesRow(*Outline, P);
+    Reading Best;
+    bool First = true;
+    for (const bool UpX : {false, true}) {
+        for (const bool UpY : {false, true}) {
+            if ((UpX && !HalfColumn) || (UpY && !HalfRow)) {
+                continue;
+            }
+            Reading Next = Read(Steps, *Outline, P, UpX, UpY);
+            if (First || Next.Faults < Best.Faults) {
+                Best = std::move(Next);
+                First = false;
+            }
+        }
+    }
+    Sides_ = std::move(Best.Sides);
+    Along_ = std::move(Best.Along);
+    Extra_ = std::move(Best.Extra);
+    // What the declarations took of each half: where a declared side has an end at a corner
+    // the half places.
+    const int Bottom = Steps.Record().PictureSize().height() - 1;
+    for (const bool Column : {true, false}) {
+        if (!(Column ? HalfColumn : HalfRow)) {
+            continue;
+        }
+        bool Taken = false;
+        for (std::size_t S = 0; S < Sides_.size() && !Taken; ++S) {
+            const TOutlineSide& Of = Outline->Sides[S];
+            for (const auto& [Corner, X, Y] :
+                 {std::tuple{Of.From, Sides_[S].Ends.X1, Sides_[S].Ends.Y1},
+                  std::tuple{Of.To, Sides_[S].Ends.X2, Sides_[S].Ends.Y2}}) {
+                const TOutlineTerm& Term = Column ? Corner.X : Corner.Y;
+                const bool Halved =
+                    Column ? ::Halves(Term, P.X1, P.X2, P.X3) : ::Halves(Term, P.Y1, P.Y2, 0);
+                for (const int D : Sides_[S].Declared) {
+                    const TSide& Declared =
+                        Steps.Record().Sides()[static_cast<std::size_t>(D)].Side;
+                    const bool AtCorner = (Declared.X1 == X && Bottom - Declared.Y1 == Y) ||
+                                          (Declared.X2 == X && Bottom - Declared.Y2 == Y);
+                    if (Halved && AtCorner && !Taken) {
+                        Taken = true;
+                        const int Sum = Column ? Term.A1 * P.X1 + Term.A2 * P.X2 + Term.A3 * P.X3
+                                               : Term.A1 * P.Y1 + Term.A2 * P.Y2;
+                        Halves_.push_back({Column, Term, Sum, Column ? X : Y});
+                    }
+                }
+            }
+        }
+    }
+}
