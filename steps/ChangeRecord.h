@@ -92,7 +92,7 @@ public:
     const std::vector<SideSteps>& Sides() const { return Sides_; }
     // Declarations made one after another with no pixel between them are kept up to this many;
     // of those beyond, the last one is kept and the others only counted.
-    static constexpr std::size_t MostSidesWithoutPixels = 64;
+    static constexpr std::size_t MostSidesWithoutPixels = 8;
     std::size_t SidesLeftOut() const { return SidesLeftOut_; }
     // The figure the last change's command drew, with the points its routine was given; figure
     // −1 for a change of no figure (a clear, an undo).

@@ -254,7 +254,9 @@ QString DeclaredLine(const StepSides& Sides, const SideCheck& Check, int Side) {
 QString DeclaredNames(const StepSides& Sides, const OutlineMatch::OutlineSide& Side) {
     QStringList Names;
     for (const int Declared : Side.Declared) {
-        Names << Sides.Name(Declared);
+        if (!Names.contains(Sides.Name(Declared))) {
+            Names << Sides.Name(Declared);
+        }
     }
     return Names.join(QStringLiteral(" e "));
 }
@@ -640,8 +642,9 @@ QString CheckReport(const StepSides& Sides, const SideCheck& Check) {
     const int Beyond = std::max(0, static_cast<int>(Lines.size()) - MostSideLines);
     if (Beyond + LeftOut > 0) {
         Lines = Lines.mid(0, std::min(static_cast<int>(Lines.size()), MostSideLines));
-        Lines << (Beyond + LeftOut == 1 ? QStringLiteral("e mais 1 lado")
-                                        : QStringLiteral("e mais %1 lados").arg(Beyond + LeftOut));
+        Lines << (Beyond + LeftOut == 1
+                      ? QStringLiteral("e mais 1 lado")
+                      : QStringLiteral("e mais %1 lados").arg(Thousands(Beyond + LeftOut)));
     }
     if (Outline.Applies()) {
         for (const OutlineMatch::HalfTaken& Half : Outline.Halves()) {
