@@ -62,7 +62,7 @@ Drawing Check(TForm1& Form, int Figure, const PointSet& Points) {
     CallEventHandler([&](TObject*) { Draw(Form, Figure, Points); }, nullptr);
     Application->OnException = nullptr;
     if (Endless) {
-        return {{"não terminou: " + Error}, true};
+        return {{"não terminou"}, true};
     }
     if (!Error.empty()) {
         return {{"erro: " + Error}, true};

@@ -5,8 +5,7 @@
 // A colour as 0x00BBGGRR: red in the lowest byte, blue in the third, the top byte 0.
 using TColor = std::uint32_t;
 
-// The classic palette, for a figure's routine to draw with; all but its magenta (clFuchsia),
-// which rings the step of a replay and is kept out of the pictures.
+// The classic palette, for a figure's routine to draw with.
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clMaroon = 0x000080;
 inline constexpr TColor clGreen = 0x008000;

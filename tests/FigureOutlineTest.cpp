@@ -10,6 +10,7 @@
 #include "steps/ChangeRecord.h"
 #include "steps/FigureOutline.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <algorithm>
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void the_shipped_figures_declare_their_outline();
     void no_outline_meets_itself_at_its_smallest();
     void a_half_that_is_not_whole_is_either_neighbour();
+    void the_readme_and_the_guide_show_the_table_data();
+    void the_readme_and_the_guide_show_the_table();
 };
 
 void FigureOutlineTest::each_outline_is_its_definition_data() {
@@ -174,6 +177,30 @@ void FigureOutlineTest::a_half_that_is_not_whole_is_either_neighbour() {
     QVERIFY(HalvesRow(Rhombus, {10, 10, 60, 41, 0}));
     QCOMPARE(OutlineEnds(2, {10, 10, 60, 41, 0}, false, true)[0],
              (std::array<int, 4>{35, 10, 60, 26}));
+}
+
+void FigureOutlineTest::the_readme_and_the_guide_show_the_table_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("README") << "README.md";
+    QTest::newRow("the guide") << "docs/exercicio.md";
+}
+
+// Each figure's row of the document's table of outlines is the table's own formulas.
+void FigureOutlineTest::the_readme_and_the_guide_show_the_table() {
+    QFETCH(QString, file);
+    QFile Document(QStringLiteral(FIGURAS_SOURCE_DIR "/") + file);
+    if (!Document.exists()) {
+        QSKIP("The source tree is not where the test was built (under Wine)");
+    }
+    QVERIFY(Document.open(QIODevice::ReadOnly));
+    const QStringList Lines = QString::fromUtf8(Document.readAll()).split('\n');
+    for (int Figure = 0; Figure < FigureCount; ++Figure) {
+        const TFigureOutline& Outline = *OutlineOf(Figure);
+        const QString Row = QString("| %1 | %2 |")
+                                .arg(QString::fromUtf8(Outline.Figure),
+                                     QString::fromStdString(OutlineFormulas(Outline)));
+        QVERIFY2(Lines.contains(Row), qPrintable(file + ": no row " + Row));
+    }
 }
 
 QTEST_MAIN(FigureOutlineTest)

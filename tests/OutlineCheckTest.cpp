@@ -101,7 +101,8 @@ void OutlineCheckTest::the_box_and_the_lines_hold_a_drawing_to_its_outline_data(
     // The chevron (10, 10, 60, 40, 50): the tip at (60, 25), the notch at (20, 25); the slanted
     // sides 10 columns by 15 rows, 16 pixels each.
     QTest::newRow("a right chevron")
-        << Case{5, {10, 10, 60, 40, 50},
+        << Case{5,
+                {10, 10, 60, 40, 50},
                 [](TCanvas& Canvas, const TFigurePoints& P) { DrawStudentChevron(Canvas, P); }}
         << "topo: certa (41 pixels)\nbase: certa (41 pixels)\nponta de cima: certa (16 pixels)\n"
            "ponta de baixo: certa (16 pixels)\nreentrância de cima: certa (16 pixels)\n"
@@ -110,7 +111,8 @@ void OutlineCheckTest::the_box_and_the_lines_hold_a_drawing_to_its_outline_data(
     // Its notch a column further in, at (21, 25): on row 25 the outline's sides are at column 20
     // alone, so the two sides from it are none of the outline's.
     QTest::newRow("a chevron with its notch a pixel too deep")
-        << Case{5, {10, 10, 60, 40, 50},
+        << Case{5,
+                {10, 10, 60, 40, 50},
                 [](TCanvas& Canvas, const TFigurePoints& P) { DrawStudentChevron(Canvas, P, 1); }}
         << "topo: certa (41 pixels)\nbase: certa (41 pixels)\nponta de cima: certa (16 pixels)\n"
            "ponta de baixo: certa (16 pixels)\nfalta o lado de (20, 25) a (10, 40)\n"
@@ -142,7 +144,8 @@ void OutlineCheckTest::the_box_and_the_lines_hold_a_drawing_to_its_outline_data(
     QTest::newRow("a side a hundred thousand pixels out")
         << Triangle({10, 10, 60, 40}, StudentFault::BaseFarOut)
         << "falta o lado de (10, 10) a (60, 10)\nlado esquerdo: certa (31 pixels)\n"
-           "lado direito: certa (31 pixels)\nbase: mais de 32 768 pixels de comprido: não se confere"
+           "lado direito: certa (31 pixels)\nbase: mais de 32 768 pixels de comprido: não se "
+           "confere"
         << QStringList{"base: mais de 32 768 pixels de comprido: não se confere",
                        "falta o lado de (10, 10) a (60, 10)"};
     // Eight of the million kept, the last with the base's pixels: one side of the outline.
@@ -157,8 +160,8 @@ void OutlineCheckTest::the_box_and_the_lines_hold_a_drawing_to_its_outline() {
     QFETCH(Case, drawn);
     QFETCH(QString, box);
     QFETCH(QStringList, lines);
-    const ChangeRecord* Record =
-        Drawn(drawn.Figure, drawn.Points, [&](TCanvas& Canvas) { drawn.Draw(Canvas, drawn.Points); });
+    const ChangeRecord* Record = Drawn(drawn.Figure, drawn.Points,
+                                       [&](TCanvas& Canvas) { drawn.Draw(Canvas, drawn.Points); });
     QVERIFY(Record);
     const StepSides Sides(*Record);
     const SideCheck Check(Sides);

@@ -3,9 +3,11 @@
 # figure right and the others not implemented; built with a right triangle of a student's in the
 # triangle's file, that one right too; built with a triangle whose slanted sides are truncated
 # instead of rounded, its faulty sides named, each with the step, the pixel and the distance, and
-# the exit code 1. A figure a class has drawn in its own file is held to be right.
+# the exit code 1; built with a trapezoid that draws its base only, a chevron whose notch is a
+# column too deep and one whose loop never ends, every case of each faulty, with the lines that
+# say why. A figure a class has drawn in its own file is held to be right.
 set -euo pipefail
-shipped=$1 right=$2 truncated=$3 shipped_files=$4
+shipped=$1 right=$2 truncated=$3 base_only=$4 too_deep=$5 endless=$6 shipped_files=$7
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -70,5 +72,48 @@ $(grep -F '(10, 10, 60, 40)' <<<"$faults")"
 odd=$(grep -v -E '^Triangulo \([0-9, ]+\): lado (esquerdo|direito): passo [0-9]+ \(X [0-9]+, Y [0-9]+\) a [01],[0-9]+ pixel da linha ideal( \(e mais ([0-9]+ pixels? fora da linha ideal; )?(faltam [0-9]+ (linhas|colunas)|falta 1 (linha|coluna))\)| \(faltam? mais [0-9]+ (linhas?|colunas?)\))?$' <<<"$faults" || true)
 [ -z "$odd" ] || fail "fault lines not of the form expected:
 $(head -3 <<<"$odd")"
+
+# The trapezoid's outline at its smallest, (0, 0, 3, 1, 2): the base from (0, 0) to (3, 0), the
+# top from 0 + 3 − 2 = 1 to 2 on row 1, and the slanted sides between their ends.
+triangulo=$(own Triangulo Triangulo 211)
+check "a trapezoid with its base only" "$base_only" 1 "Rectangulo: certo em 211 casos
+$triangulo
+$losango
+Paralelogramo: certo em 213 casos
+Trapézio: 213 de 213 casos com falhas
+$divisa"
+[ "$(grep -c '^Trapézio (0, 0, 3, 1, 2): ' <<<"$output")" = 3 ] &&
+    grep -qxF 'Trapézio (0, 0, 3, 1, 2): falta o lado de (1, 1) a (2, 1)' <<<"$output" &&
+    grep -qxF 'Trapézio (0, 0, 3, 1, 2): falta o lado de (0, 0) a (1, 1)' <<<"$output" &&
+    grep -qxF 'Trapézio (0, 0, 3, 1, 2): falta o lado de (3, 0) a (2, 1)' <<<"$output" ||
+    fail "the base-only trapezoid's smallest case is not told as expected:
+$(grep -F '(0, 0, 3, 1, 2)' <<<"$output")"
+
+# The guide's chevron, (10, 10, 60, 40, 35): its notch at (10 + 60 − 35, 25) = (35, 25), drawn
+# from (36, 25): two sides that are none of the outline's, and the two of it missing.
+check "a chevron with its notch too deep" "$too_deep" 1 "Rectangulo: certo em 211 casos
+$triangulo
+$losango
+Paralelogramo: certo em 213 casos
+$trapezio
+Divisa: 213 de 213 casos com falhas"
+expected="Divisa (10, 10, 60, 40, 35): lado a mais: de (36, 25) a (10, 40)
+Divisa (10, 10, 60, 40, 35): lado a mais: de (36, 25) a (10, 10)
+Divisa (10, 10, 60, 40, 35): falta o lado de (35, 25) a (10, 40)
+Divisa (10, 10, 60, 40, 35): falta o lado de (35, 25) a (10, 10)"
+[ "$(grep -F 'Divisa (10, 10, 60, 40, 35): ' <<<"$output")" = "$expected" ] ||
+    fail "the deep notch of the guide's chevron is not told as expected:
+$(grep -F '(10, 10, 60, 40, 35)' <<<"$output")"
+
+# Each case ended by the canvas, and the run goes on to the end.
+check "a chevron that never ends" "$endless" 1 "Rectangulo: certo em 211 casos
+$triangulo
+$losango
+Paralelogramo: certo em 213 casos
+$trapezio
+Divisa: 213 de 213 casos com falhas"
+[ "$(grep -cxE 'Divisa \([0-9, ]+\): não terminou' <<<"$output")" = 213 ] ||
+    fail "not every case of the endless chevron is told as one that did not end"
+
 [ "$failures" = 0 ] || exit 1
-echo "figuras-conferir: as built, with a right triangle and with a truncated one, as expected"
+echo "figuras-conferir: as built, with a right triangle, a truncated one, a trapezoid with its base only, a chevron too deep and one without end, as expected"
