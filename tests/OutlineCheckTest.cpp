@@ -140,6 +140,21 @@ void OutlineCheckTest::the_box_and_the_lines_hold_a_drawing_to_its_outline_data(
         << Triangle({10, 10, 18, 12}, StudentFault::TieTakesTheOther)
         << "base: certa (9 pixels)\nlado esquerdo: certa (5 pixels)\nlado direito: certa (5 pixels)"
         << QStringList{};
+    // H = (10 + 41) / 2 = 25.5: the rows halved on the device, (469 + 438) / 2 = 453, are Y 26.
+    QTest::newRow("a half taken up")
+        << Case{2, {10, 10, 60, 41, 0}, DrawRhombusHalvingDeviceRows}
+        << "lado inferior direito: certa (26 pixels)\nlado superior direito: certa (26 pixels)\n"
+           "lado superior esquerdo: certa (26 pixels)\nlado inferior esquerdo: certa (26 pixels)\n"
+           "(Y1 + Y2) / 2 = 25,5: a rotina tomou Y 26"
+        << QStringList{};
+    // The trapezoid (10, 10, 40, 100, 35), its sides 5 columns by 90 rows: each declared up to
+    // the row below the top, where the rule is at column 10 + 89·5/90 rounded, 15 (and 35 on
+    // the right); the top's run sets the corners.
+    QTest::newRow("corners left to the top")
+        << Case{4, {10, 10, 40, 100, 35}, DrawTrapezoidLeavingCornersToTheTop}
+        << "base: certa (31 pixels)\ntopo: certa (21 pixels)\nlado esquerdo: certa (90 pixels)\n"
+           "lado direito: certa (90 pixels)"
+        << QStringList{};
     // The base 100,050 columns long: no side of the outline, and beyond the rule's reach.
     QTest::newRow("a side a hundred thousand pixels out")
         << Triangle({10, 10, 60, 40}, StudentFault::BaseFarOut)
