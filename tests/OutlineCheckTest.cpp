@@ -5,6 +5,7 @@
 // worked out here from the figure's definition.
 #include "fixtures/StudentFigures.h"
 #include "fixtures/StudentTriangle.h"
+#include "support/Gestures.h"
 #include "support/ShownWindow.h"
 #include "support/ViewCheck.h"
 
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void declarations_without_end_cost_what_is_drawn();
     void the_box_shows_a_screenful_of_sides();
     void a_change_of_no_figure_is_checked_as_declared();
+    void the_check_keeps_the_points_the_command_drew_from();
 
 private:
     // Figure drawn from Points as the draw command does it: one event, its figure told first.
@@ -278,6 +280,21 @@ void OutlineCheckTest::a_change_of_no_figure_is_checked_as_declared() {
     const SideCheck Check(Sides);
     QCOMPARE(CheckReport(Sides, Check), QString("base: certa (51 pixels)"));
     QVERIFY(Check.AllRight());
+}
+
+// Drawn with the window, then the fields changed: the check holds the drawing to the points it
+// was drawn from (the parallelogram's 50, 30, 500, 400 and 300), not to what the fields now say.
+void OutlineCheckTest::the_check_keeps_the_points_the_command_drew_from() {
+    DrawFigure(*Form, 3, FieldTexts{"50", "30", "500", "400", "300"});
+    TypeInto(Form->EdX3, "200");
+    TypeInto(Form->EdY2, "100");
+    const ChangeRecord* Record = Form->Image1->Canvas->LastChange();
+    QVERIFY(Record);
+    QCOMPARE(Record->Figure(), (TFigureDrawn{3, {50, 30, 500, 400, 300}}));
+    const StepSides Sides(*Record);
+    QCOMPARE(CheckReport(Sides, SideCheck(Sides)),
+             QString("base: certa (201 pixels)\ntopo: certa (201 pixels)\n"
+                     "lado esquerdo: certa (370 pixels)\nlado direito: certa (370 pixels)"));
 }
 
 QTEST_MAIN(OutlineCheckTest)
