@@ -353,7 +353,7 @@ void TCanvas::ReportChanges() {
 
 void TCanvas::ReportIfChanged() {
     const std::uint64_t InsideCalls = PixelCalls_ - OutsidePixelCalls_;
-    // The event ends for the record too, even where only calls outside the picture took slots.
+    // The event ends for the record too, whatever it did.
     if (Record_) {
         TakeChange();
         if (Record_->Seal(NextSlot(), InsideCalls - ReportedInsideCalls_)) {

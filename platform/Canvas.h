@@ -36,9 +36,10 @@ public:
     // Exactly that one pixel takes the colour; a point outside the picture is ignored. A figure
     // calls this once per pixel, so it does no more than that: it reads the canvas's state
     // whatever the point, which lets a figure's loop keep that state in registers, and the calls
-    // it counts are what tells that the picture changed. Each call also goes into the record, in
-    // the slot its number gives (round the record's room; without a record, always the same
-    // one), so that the count is all a figure's loop carries from one call to the next.
+    // it counts are what tells that the picture changed. Each call inside the picture also goes
+    // into the record, in the slot its number gives (round the record's room; without a record,
+    // always the same one), so that the count is all a figure's loop carries from one call to
+    // the next; a call outside takes no slot, however many a routine makes.
     void SetPixel(int X, int Y, TColor Color) __restrict__ {
         std::uint32_t* const Bits = Bits_;
         const std::size_t Stride = Stride_, Width = Width_, Height = Height_;
@@ -50,8 +51,9 @@ public:
             Steps[Slot] = MakePixelStep(static_cast<std::uint32_t>(At), Bits[At]);
             Bits[At] = ToPicturePixel(Color);
         } else {
+            // It changes nothing, so it leaves no step: the slot goes back for the next one.
             ++OutsidePixelCalls_;
-            Steps[Slot] = NoChange;
+            --OtherSlots_;
         }
     }
     // The pixel's colour; a point outside the picture reads as white.
@@ -157,10 +159,9 @@ private:
     bool Drawn_ = false;
     std::function<void()> OnChange_;
     std::function<void()> OnEventBegins_;
-    // The record and its room: steps are numbered by the pixel calls and the other steps
-    // before them, and go round the room; with no record, all go to one step of no canvas's own.
-    // A call outside the picture leaves a step that changes nothing.
-    static constexpr PixelStep NoChange = MakePixelStep(NoPixelOffset, 0);
+    // The record and its room: steps are numbered by the pixel calls inside the picture and the
+    // other steps before them, and go round the room; with no record, all go to one step of no
+    // canvas's own. A call outside the picture takes no slot (OtherSlots_ counts it back).
     static inline PixelStep NoRecord = 0;
     bool Records_ = false;
     std::unique_ptr<ChangeRecord> Record_;
