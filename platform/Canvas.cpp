@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include "platform/Exception.h"
 #include "steps/ChangeHistory.h"
 #include "steps/ChangeRecord.h"
 
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -38,6 +40,15 @@ QFont MakeCanvasFont(const QImage& Bitmap) {
         }
     }
     return Font;
+}
+
+// The number with its thousands apart, as Portuguese writes them: 4 915 200.
+String Grouped(std::uint64_t Number) {
+    String Digits = std::to_string(Number);
+    for (auto At = Digits.size(); At > 3; At -= 3) {
+        Digits.insert(At - 3, " ");
+    }
+    return Digits;
 }
 
 // Every canvas in being, for the event boundary to report their changes.
@@ -65,6 +76,11 @@ void TCanvas::TakeBits() { Bits_ = reinterpret_cast<std::uint32_t*>(Bitmap_->bit
 
 bool TCanvas::RecordsAreas() const {
     return Record_ && NextSlot() - Record_->OpenStart() < ChangeRecord::Capacity;
+}
+
+void TCanvas::EndRunawayFigure() {
+    throw EFiguraSemFim("A figura não terminou: pôs mais de " + Grouped(MostPixelCalls) +
+                        " pixels.");
 }
 
 TColor TCanvas::GetPixel(int X, int Y) const {
@@ -340,6 +356,7 @@ bool TCanvas::GoOver(bool (ChangeHistory::*Way)(QImage&, ChangeRecord&)) {
 }
 
 void TCanvas::PrepareForEvent() {
+    PixelCallsEnd_ = PixelCalls_ + MostPixelCalls;
     TakeChange();
     if (Records_ && !Record_) {
         History_ = std::make_unique<ChangeHistory>(*Bitmap_);
@@ -359,7 +376,7 @@ void TCanvas::ReportChanges() {
 
 void TCanvas::ReportIfChanged() {
     const std::uint64_t InsideCalls = PixelCalls_ - OutsidePixelCalls_;
-    // The event ends for the record too, even where only calls outside the picture took slots.
+    // The event ends for the record too, whatever it did.
     if (Record_) {
         TakeChange();
         if (Record_->Seal(NextSlot(), InsideCalls - ReportedInsideCalls_)) {

@@ -37,22 +37,35 @@ public:
     // Exactly that one pixel takes the colour; a point outside the picture is ignored. A figure
     // calls this once per pixel, so it does no more than that: it reads the canvas's state
     // whatever the point, which lets a figure's loop keep that state in registers, and the calls
-    // it counts are what tells that the picture changed. Each call also goes into the record, in
-    // the slot its number gives (round the record's room; without a record, always the same
-    // one), so that the count is all a figure's loop carries from one call to the next.
+    // it counts are what tells that the picture changed. Each call inside the picture also goes
+    // into the record, in the slot its number gives (round the record's room; without a record,
+    // always the same one), so that the count is all a figure's loop carries from one call to
+    // the next; a call outside takes no slot, however many a routine makes.
+    //
+    // A routine that never ends is ended here: past MostPixelCalls calls in one event, inside
+    // the picture or not, the next call sets nothing and raises EFiguraSemFim, which the event
+    // boundary reports; the pixels set by then stay, one change that an undo takes back.
     void SetPixel(int X, int Y, TColor Color) __restrict__ {
         std::uint32_t* const Bits = Bits_;
         const std::size_t Stride = Stride_, Width = Width_, Height = Height_;
         PixelStep* const Steps = Steps_;
-        const std::uint64_t Slot = (PixelCalls_++ + OtherSlots_) & SlotMask_;
+        // Read before the bound is checked, so that a figure's loop still reads them only once.
+        const std::uint64_t Others = OtherSlots_, Mask = SlotMask_;
+        const std::uint64_t Calls = PixelCalls_++;
+        if (Calls >= PixelCallsEnd_) [[unlikely]] {
+            PixelCalls_ = Calls; // not made: it sets nothing and takes no slot
+            EndRunawayFigure();
+        }
+        const std::uint64_t Slot = (Calls + Others) & Mask;
         const std::size_t Col = static_cast<unsigned>(X), Row = static_cast<unsigned>(Y);
         if (Col < Width && Row < Height) {
             const std::size_t At = Row * Stride + Col;
             Steps[Slot] = MakePixelStep(static_cast<std::uint32_t>(At), Bits[At]);
             Bits[At] = ToPicturePixel(Color);
         } else {
+            // It changes nothing, so it leaves no step: the slot goes back for the next one.
             ++OutsidePixelCalls_;
-            Steps[Slot] = NoChange;
+            --OtherSlots_;
         }
     }
     // The pixel's colour; a point outside the picture reads as white.
@@ -87,6 +100,10 @@ public:
     // Grows with every change of the picture (and every SetPixel call): what shows the picture
     // knows by it whether what it made of the picture is still up to date.
     std::uint64_t Generation() const { return PixelCalls_ + OtherChanges_; }
+
+    // The most SetPixel calls one event may make: 16 times as many as the window's picture has
+    // pixels, far more than any figure takes and over in a few milliseconds.
+    static constexpr std::uint64_t MostPixelCalls = 16 * 640 * 480;
 
     // How many times SetPixel has been called, inside the picture or not.
     std::uint64_t PixelCalls() const { return PixelCalls_; }
@@ -131,6 +148,9 @@ private:
     }
     void ReportIfChanged();
     void PrepareForEvent();
+    // Raises EFiguraSemFim, out of SetPixel's way. It is handed nothing of the canvas: were the
+    // canvas to reach a call, a figure's loop would have to store its count at every call.
+    [[noreturn]] [[gnu::cold]] static void EndRunawayFigure();
     // Undoes or redoes with the history.
     bool GoOver(bool (ChangeHistory::*Way)(QImage&, ChangeRecord&));
     // The history takes the change the record sealed last, if it has not yet; and that, for
@@ -154,6 +174,9 @@ private:
     std::size_t Height_ = 0;
     std::uint64_t PixelCalls_ = 0;
     std::uint64_t OutsidePixelCalls_ = 0;
+    // The count of calls at which SetPixel ends the event going on: MostPixelCalls past its
+    // start, or past the canvas's making before any event.
+    std::uint64_t PixelCallsEnd_ = MostPixelCalls;
     std::uint64_t OtherChanges_ = 0; // fills and texts
     // What was last reported: the pixels set inside the picture by then, and whether a fill or
     // a text has changed it since.
@@ -161,10 +184,9 @@ private:
     bool Drawn_ = false;
     std::function<void()> OnChange_;
     std::function<void()> OnEventBegins_;
-    // The record and its room: steps are numbered by the pixel calls and the other steps
-    // before them, and go round the room; with no record, all go to one step of no canvas's own.
-    // A call outside the picture leaves a step that changes nothing.
-    static constexpr PixelStep NoChange = MakePixelStep(NoPixelOffset, 0);
+    // The record and its room: steps are numbered by the pixel calls inside the picture and the
+    // other steps before them, and go round the room; with no record, all go to one step of no
+    // canvas's own. A call outside the picture takes no slot (OtherSlots_ counts it back).
     static inline PixelStep NoRecord = 0;
     bool Records_ = false;
     std::unique_ptr<ChangeRecord> Record_;

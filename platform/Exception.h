@@ -19,3 +19,10 @@ class EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// A figure's routine that would not end: the canvas stopped it after more pixel calls than any
+// figure makes in one event.
+class EFiguraSemFim : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -1,10 +1,18 @@
 #include "platform/Canvas.h"
 #include "platform/Application.h"
+#include "platform/Exception.h"
+#include "steps/ChangeRecord.h"
 #include "support/PictureCheck.h"
+#include "support/RecordingCanvas.h"
 
+#include <QImage>
+#include <QList>
 #include <QTest>
 
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 class CanvasTest : public QObject {
     Q_OBJECT
@@ -17,7 +25,31 @@ private Q_SLOTS:
     void flood_stays_inside_a_closed_outline();
     void text_sits_on_an_opaque_box();
     void a_burst_of_changes_is_reported_once();
+    void a_routine_that_never_ends_is_ended_data();
+    void a_routine_that_never_ends_is_ended();
+    void the_bound_counts_the_calls_since_the_event_began_data();
+    void the_bound_counts_the_calls_since_the_event_began();
 };
+
+namespace {
+
+// The message a person reads when a routine is ended, written out here as they read it.
+const QString Endless = "A figura não terminou: pôs mais de 4 915 200 pixels.";
+constexpr std::int64_t Bound = 4915200; // 16 times the window's 640 x 480 pixels
+
+// Kinds of routine that never end.
+enum class Runaway {
+    OnOnePixel,
+    // Along 100 pixels of a row, over and over, red and blue in turn.
+    RoundARun,
+    // Three pixels, then for ever outside the picture.
+    OutsideAfterPixels,
+    // Outside, but for one pixel every 100,000 calls.
+    MostlyOutside,
+};
+
+} // namespace
+Q_DECLARE_METATYPE(Runaway)
 
 void CanvasTest::starts_white_and_ignores_points_outside() {
     TCanvas Canvas(640, 480);
@@ -171,6 +203,158 @@ void CanvasTest::a_burst_of_changes_is_reported_once() {
     Application->OnException = nullptr;
     QCOMPARE(ReportsAtError, 3);
     QCOMPARE(Reports, 3);
+}
+
+void CanvasTest::a_routine_that_never_ends_is_ended_data() {
+    QTest::addColumn<Runaway>("routine");
+    // The pixels it leaves, all of one colour, and the steps the record keeps of them (none:
+    // too many).
+    QTest::addColumn<QList<QPoint>>("pixels");
+    QTest::addColumn<TColor>("colour");
+    QTest::addColumn<int>("steps");
+    QList<QPoint> Run;
+    for (int X = 10; X < 110; ++X) {
+        Run << QPoint(X, 20);
+    }
+    QList<QPoint> Sparse;
+    for (int Pixel = 0; Pixel < 50; ++Pixel) { // one at every 100,000th call from the first
+        Sparse << QPoint(Pixel, 30);
+    }
+    QTest::newRow("on one pixel") << Runaway::OnOnePixel << QList<QPoint>{{5, 5}} << clRed << 0;
+    // Its last round is blue; the call that is not made would have begun a red one.
+    QTest::newRow("round a run of pixels") << Runaway::RoundARun << Run << clBlue << 0;
+    QTest::newRow("outside the picture, after three pixels")
+        << Runaway::OutsideAfterPixels << QList<QPoint>{{1, 2}, {2, 2}, {3, 2}} << clRed << 3;
+    QTest::newRow("mostly outside") << Runaway::MostlyOutside << Sparse << clRed << 50;
+}
+
+// In an event, the call after the bound ends the routine with its message, as an error of its
+// own kind; what it drew stays, one change that an undo takes back whole and a redo makes again.
+void CanvasTest::a_routine_that_never_ends_is_ended() {
+    QFETCH(Runaway, routine);
+    QFETCH(QList<QPoint>, pixels);
+    QFETCH(TColor, colour);
+    QFETCH(int, steps);
+    const auto Canvas = RecordingCanvas();
+    Event([&] { Canvas->SetPixel(9, 9, clBlack); });
+    const QImage Before = Canvas->Bitmap().copy();
+
+    QStringList Reported;
+    bool OfItsKind = false;
+    Application->OnException = [&](TObject*, const Exception& E) {
+        Reported << QString::fromStdString(E.Message);
+        OfItsKind = dynamic_cast<const EFiguraSemFim*>(&E) != nullptr;
+    };
+    std::int64_t Calls = 0;
+    Event([&] {
+        for (;; ++Calls) {
+            switch (routine) {
+            case Runaway::OnOnePixel:
+                Canvas->SetPixel(5, 5, clRed);
+                break;
+            case Runaway::RoundARun:
+                Canvas->SetPixel(10 + static_cast<int>(Calls % 100), 20,
+                                 Calls / 100 % 2 ? clBlue : clRed);
+                break;
+            case Runaway::OutsideAfterPixels:
+                Canvas->SetPixel(Calls < 3 ? 1 + static_cast<int>(Calls) : -1, 2, clRed);
+                break;
+            case Runaway::MostlyOutside:
+                Canvas->SetPixel(Calls % 100000 ? 640 : static_cast<int>(Calls / 100000), 30,
+                                 clRed);
+                break;
+            }
+        }
+    });
+    Application->OnException = nullptr;
+
+    QCOMPARE(Reported, QStringList{Endless});
+    QVERIFY(OfItsKind);
+    QCOMPARE(Calls, Bound); // the calls before the one that raised it
+    ExpectedPicture Expected{{{9, 9}, clBlack}};
+    for (const QPoint& Pixel : pixels) {
+        Expected[{Pixel.x(), Pixel.y()}] = colour;
+    }
+    std::string Differences = PictureDifferences(*Canvas, Expected);
+    QVERIFY2(Differences.empty(), Differences.c_str());
+    const QImage Drawn = Canvas->Bitmap().copy();
+    if (steps == 0) {
+        QVERIFY(!Canvas->LastChange());
+    } else {
+        QVERIFY(Canvas->LastChange());
+        QCOMPARE(Canvas->LastChange()->StepCount(), steps);
+    }
+
+    QVERIFY(Canvas->Undo());
+    QVERIFY(Canvas->Bitmap() == Before);
+    QVERIFY(Canvas->Redo());
+    QVERIFY(Canvas->Bitmap() == Drawn);
+}
+
+void CanvasTest::the_bound_counts_the_calls_since_the_event_began_data() {
+    // The calls made one after the other: each positive count in an event of its own, each
+    // negative one outside any event; and those of them whose last call raises the error.
+    QTest::addColumn<QList<std::int64_t>>("calls");
+    QTest::addColumn<QList<int>>("raising");
+    QTest::newRow("as many as the bound") << QList<std::int64_t>{Bound} << QList<int>{};
+    QTest::newRow("one more") << QList<std::int64_t>{Bound + 1} << QList<int>{0};
+    QTest::newRow("as many in the next event") << QList<std::int64_t>{Bound, Bound} << QList<int>{};
+    QTest::newRow("one more in the next event")
+        << QList<std::int64_t>{Bound, Bound + 1} << QList<int>{1};
+    QTest::newRow("as many after an event that was ended")
+        << QList<std::int64_t>{Bound + 1, Bound} << QList<int>{0};
+    QTest::newRow("outside any event, from the canvas's making")
+        << QList<std::int64_t>{-Bound, -1} << QList<int>{1};
+    QTest::newRow("an event counts from its start")
+        << QList<std::int64_t>{-1000, Bound} << QList<int>{};
+    QTest::newRow("outside any event, from the last event's start")
+        << QList<std::int64_t>{1000, -(Bound - 1000), -1} << QList<int>{2};
+}
+
+void CanvasTest::the_bound_counts_the_calls_since_the_event_began() {
+    QFETCH(QList<std::int64_t>, calls);
+    QFETCH(QList<int>, raising);
+    TCanvas Canvas(640, 480);
+    QStringList Reported;
+    Application->OnException = [&](TObject*, const Exception& E) {
+        Reported << QString::fromStdString(E.Message);
+    };
+    QList<int> Raised;
+    for (int Part = 0; Part < calls.size(); ++Part) {
+        const std::int64_t Count = calls[Part] < 0 ? -calls[Part] : calls[Part];
+        std::int64_t Made = 0;
+        const std::function<void()> Calls = [&] {
+            try {
+                for (; Made < Count; ++Made) {
+                    Canvas.SetPixel(static_cast<int>(Made % 700), static_cast<int>(Made % 500),
+                                    clRed);
+                }
+            } catch (const EFiguraSemFim&) {
+                Raised << Part;
+                throw;
+            }
+        };
+        if (calls[Part] > 0) {
+            Event(Calls);
+        } else {
+            try {
+                Calls();
+            } catch (const EFiguraSemFim&) {
+            }
+        }
+        // Every call was made, or the last one raised the error.
+        QCOMPARE(Made, Raised.contains(Part) ? Count - 1 : Count);
+    }
+    Application->OnException = nullptr;
+    QCOMPARE(Raised, raising);
+    // In an event, the error reached the event boundary.
+    for (const int Part : raising) {
+        if (calls[Part] > 0) {
+            QVERIFY(!Reported.isEmpty());
+            QCOMPARE(Reported.takeFirst(), Endless);
+        }
+    }
+    QCOMPARE(Reported, QStringList{});
 }
 
 QTEST_MAIN(CanvasTest)

@@ -49,13 +49,15 @@ private Q_SLOTS:
     void a_fill_is_one_step_that_gives_back_what_it_covered();
     void a_pixel_cleared_over_keeps_the_colour_it_gave();
     void a_clear_gives_back_a_lone_pixel_anywhere_under_it_data();
-    void calls_outside_keep_the_last_change_until_they_reach_it_data();
+    void calls_outside_keep_the_last_change_data();
     void calls_outside_among_pixels_leave_no_step_data();
     void a_change_of_pixels_keeps_nothing_of_the_change_before();
     void a_clear_is_told_by_its_area_and_colour_data();
     void a_clear_is_told_by_its_area_and_colour();
     void calls_outside_among_pixels_leave_no_step();
-    void calls_outside_keep_the_last_change_until_they_reach_it();
+    void calls_outside_keep_the_last_change();
+    void many_calls_outside_among_sides_leave_no_step_data();
+    void many_calls_outside_among_sides_leave_no_step();
     void a_clear_gives_back_a_lone_pixel_anywhere_under_it();
 };
 
@@ -96,13 +98,13 @@ void ChangeRecordTest::an_event_as_long_as_the_room_is_kept() {
     ReplaysBetween(*Canvas, Before);
 }
 
-// Calls outside the picture take the room up to a few steps before its end: the next change
-// goes across it, a clear among its pixels.
+// A change takes the room up to a few steps before its end: the next change goes across it, a
+// clear among its pixels.
 void ChangeRecordTest::a_change_across_the_room_s_end_is_whole() {
     const auto Canvas = RecordingCanvas();
     Event([&] {
         for (std::size_t I = 0; I < ChangeRecord::Capacity - 5; ++I) {
-            Canvas->SetPixel(-1, -1, clRed);
+            Canvas->SetPixel(600, 400, clRed);
         }
     });
     Event([&] { Canvas->SetPixel(1, 1, clBlue); });
@@ -208,35 +210,39 @@ void ChangeRecordTest::a_clear_gives_back_a_lone_pixel_anywhere_under_it() {
     ReplaysBetween(*Canvas, Before);
 }
 
-void ChangeRecordTest::calls_outside_keep_the_last_change_until_they_reach_it_data() {
-    QTest::addColumn<int>("beyond");
-    QTest::addColumn<bool>("kept");
-    QTest::newRow("up to the last change's first step") << 0 << true;
-    QTest::newRow("over its first step") << 1 << false;
+void ChangeRecordTest::calls_outside_keep_the_last_change_data() {
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("calls");
+    const int Room = static_cast<int>(ChangeRecord::Capacity);
+    QTest::newRow("one call after a change of two steps") << 2 << 1;
+    QTest::newRow("round the whole room") << 2 << Room;
+    QTest::newRow("a hundred thousand") << 2 << 100000;
+    QTest::newRow("one call after a change as long as the room") << Room << 1;
+    QTest::newRow("a hundred thousand after it") << Room << 100000;
 }
 
-// Calls outside the picture change nothing, but each takes a slot of the room: the last change
-// stays until they go round to its steps.
-void ChangeRecordTest::calls_outside_keep_the_last_change_until_they_reach_it() {
-    QFETCH(int, beyond);
-    QFETCH(bool, kept);
+// Calls outside the picture change nothing and take no slot of the room: however many an event
+// makes, the last change stays, whole, even one whose steps fill the room.
+void ChangeRecordTest::calls_outside_keep_the_last_change() {
+    QFETCH(int, steps);
+    QFETCH(int, calls);
     const auto Canvas = RecordingCanvas();
     const QImage Before = Canvas->Bitmap().copy();
     Event([&] {
-        Canvas->SetPixel(1, 1, clBlue);
-        Canvas->SetPixel(2, 1, clRed);
+        for (int I = 0; I < steps; ++I) {
+            Canvas->SetPixel(I % 640, I / 640, I % 2 ? clBlue : clRed);
+        }
     });
+    QVERIFY(Canvas->LastChange());
+    const std::uint64_t Serial = Canvas->LastChange()->Serial();
     Event([&] {
-        for (int I = 0; I < static_cast<int>(ChangeRecord::Capacity) - 2 + beyond; ++I) {
+        for (int I = 0; I < calls; ++I) {
             Canvas->SetPixel(-1, I, clBlack);
         }
     });
-    if (!kept) {
-        QVERIFY(!Canvas->LastChange());
-        return;
-    }
     QVERIFY(Canvas->LastChange());
-    QCOMPARE(Canvas->LastChange()->StepCount(), 2);
+    QCOMPARE(Canvas->LastChange()->Serial(), Serial);
+    QCOMPARE(Canvas->LastChange()->StepCount(), steps);
     ReplaysBetween(*Canvas, Before);
 }
 
@@ -357,6 +363,90 @@ void ChangeRecordTest::a_side_s_first_step_is_counted_among_the_steps_kept() {
     // A change with no sides has none.
     Event([&] { Canvas->SetPixel(9, 9, clBlue); });
     QVERIFY(Canvas->LastChange()->Sides().empty());
+}
+
+// Where in a routine of two sides a hundred thousand calls outside the picture go: before its
+// first side is declared, between a declaration and its side's first pixel, among a side's
+// pixels, after its last pixel; or all of these at once.
+enum OutsideAt : int {
+    BeforeTheSides = 1,
+    AfterADeclaration = 2,
+    AmongPixels = 4,
+    AfterTheLast = 8,
+};
+
+void ChangeRecordTest::many_calls_outside_among_sides_leave_no_step_data() {
+    QTest::addColumn<int>("where");
+    QTest::newRow("before the first side") << int{BeforeTheSides};
+    QTest::newRow("after a side's declaration") << int{AfterADeclaration};
+    QTest::newRow("among a side's pixels") << int{AmongPixels};
+    QTest::newRow("after the last pixel") << int{AfterTheLast};
+    QTest::newRow("at every one of these")
+        << (BeforeTheSides | AfterADeclaration | AmongPixels | AfterTheLast);
+}
+
+// Many more calls outside than the room has slots: the change is kept, its steps the pixels
+// inside alone, and each side begins at its own first pixel.
+void ChangeRecordTest::many_calls_outside_among_sides_leave_no_step() {
+    QFETCH(int, where);
+    const auto Canvas = RecordingCanvas();
+    Event([&] { Canvas->SetPixel(9, 9, clBlack); });
+    const QImage Before = Canvas->Bitmap().copy();
+    std::uint64_t Made = 0;
+    const auto Outside = [&](OutsideAt Place) {
+        if (where & Place) {
+            Made += 100000;
+            // Each edge of the picture, and far beyond it.
+            for (int I = 0; I < 100000; ++I) {
+                switch (I % 4) {
+                case 0:
+                    Canvas->SetPixel(-1 - I, I % 480, clRed);
+                    break;
+                case 1:
+                    Canvas->SetPixel(640 + I, I % 480, clRed);
+                    break;
+                case 2:
+                    Canvas->SetPixel(I % 640, -1 - I, clRed);
+                    break;
+                default:
+                    Canvas->SetPixel(I % 640, 480 + I, clRed);
+                }
+            }
+        }
+    };
+    Event([&] {
+        Canvas->SetPixel(0, 5, clRed);
+        Outside(BeforeTheSides);
+        Canvas->BeginSide({0, 0, 2, 0}, "base");
+        Outside(AfterADeclaration);
+        Canvas->SetPixel(0, 0, clRed);
+        Outside(AmongPixels);
+        Canvas->SetPixel(1, 0, clRed);
+        Canvas->SetPixel(2, 0, clRed);
+        Canvas->BeginSide({3, 0, 3, 1}, "lado direito");
+        Outside(AfterADeclaration);
+        Canvas->SetPixel(3, 0, clBlue);
+        Outside(AmongPixels);
+        Canvas->SetPixel(3, 1, clBlue);
+        Outside(AfterTheLast);
+    });
+    QCOMPARE(Canvas->OutsidePixelCalls(), Made);
+    const ChangeRecord* Record = Canvas->LastChange();
+    QVERIFY(Record);
+    QCOMPARE(Record->StepCount(), 6);
+    const QPoint Pixels[] = {{0, 5}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}};
+    for (int Step = 0; Step < 6; ++Step) {
+        QCOMPARE(Record->StepAt(Step).What, ChangeRecord::Operation::Pixel);
+        QCOMPARE(Record->StepAt(Step).At, Pixels[Step]);
+    }
+    QCOMPARE(Record->Sides().size(), std::size_t{2});
+    QCOMPARE(Record->Sides()[0].Name, std::string("base"));
+    QCOMPARE(Record->Sides()[0].First, 1);
+    QCOMPARE(Record->Sides()[0].End, 4);
+    QCOMPARE(Record->Sides()[1].Name, std::string("lado direito"));
+    QCOMPARE(Record->Sides()[1].First, 4);
+    QCOMPARE(Record->Sides()[1].End, 6);
+    ReplaysBetween(*Canvas, Before);
 }
 
 QTEST_MAIN(ChangeRecordTest)

@@ -39,6 +39,7 @@ private slots:
     void what_sets_no_pixel_is_no_change();
     void the_history_keeps_the_last_hundred_changes();
     void a_change_too_long_for_its_steps_is_kept_whole();
+    void a_routine_the_canvas_ended_is_undone_whole();
     void past_its_memory_the_oldest_changes_go();
     void after_an_undo_the_replay_the_table_and_the_check_are_of_the_change_before();
     void a_replay_under_way_ends_first();
@@ -294,6 +295,35 @@ void HistoryTest::a_change_too_long_for_its_steps_is_kept_whole() {
     Redo();
     Redo();
     QVERIFY(Picture() == Long);
+}
+
+// A routine that never ends, ended by the canvas: the person reads why in the error box, and
+// the pixels it set are one change, which Ctrl+Z takes back whole and Ctrl+Shift+Z makes again.
+void HistoryTest::a_routine_the_canvas_ended_is_undone_whole() {
+    DrawFigure(*Form, 3, {"120", "30", "500", "400", "300"});
+    const QImage Drawn = Picture();
+    ReportBoxes Reports;
+    CallEventHandler(
+        [this](TObject*) {
+            TCanvas* Canvas = Form->Image1->Canvas;
+            for (int Call = 0;; ++Call) {
+                Canvas->SetPixel(Call % 640, 200 + Call / 640 % 10, clBlue);
+            }
+        },
+        nullptr);
+    QCOMPARE(Reports.Boxes.size(), 1);
+    QCOMPARE(Reports.Boxes.front().Text,
+             QString("A figura não terminou: pôs mais de 4 915 200 pixels."));
+    const QImage Ended = Picture();
+    for (int Row = 200; Row < 210; ++Row) {
+        for (int Column = 0; Column < 640; ++Column) {
+            QCOMPARE(Form->Image1->Canvas->GetPixel(Column, Row), clBlue);
+        }
+    }
+    Undo();
+    QVERIFY(Picture() == Drawn);
+    Redo();
+    QVERIFY(Picture() == Ended);
 }
 
 void HistoryTest::past_its_memory_the_oldest_changes_go() {

@@ -1055,13 +1055,23 @@ void ReplayTest::calls_outside_the_picture_are_not_steps() {
         QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta\n"
                 "1\tpixel\t3\t476\t3\t3\tazul\t\t\t\t\t\t\n"
                 "2\tpixel\t4\t475\t4\t4\tvermelho\t\t\t\t\t\t\n"));
-    // So many calls outside that they go round the whole room write over the last change.
+    // However many calls outside there are, more than the room has slots, they take none: the
+    // last change stays, and is listed as it was.
+    const std::uint64_t Listed = Canvas->LastChange()->Serial();
     Event([Canvas] {
-        for (int I = 0; I < static_cast<int>(ChangeRecord::Capacity); ++I) {
+        for (int I = 0; I < 4 * static_cast<int>(ChangeRecord::Capacity); ++I) {
             Canvas->SetPixel(-1, I, clBlue);
         }
     });
-    QVERIFY(!Canvas->LastChange());
+    QVERIFY(Canvas->LastChange());
+    QCOMPARE(Canvas->LastChange()->Serial(), Listed);
+    QGuiApplication::clipboard()->clear();
+    Choose("Copiar os passos");
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(),
+        QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta\n"
+                "1\tpixel\t3\t476\t3\t3\tazul\t\t\t\t\t\t\n"
+                "2\tpixel\t4\t475\t4\t4\tvermelho\t\t\t\t\t\t\n"));
 }
 
 void ReplayTest::the_pace_fits_ten_seconds_data() {
