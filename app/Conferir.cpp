@@ -54,7 +54,7 @@ Drawing Check(TForm1& Form, int Figure, const PointSet& Points) {
     bool Endless = false;
     Application->OnException = [&](TObject*, const Exception& E) {
         Error = E.Message;
-        Endless = E.Message.rfind("A figura não terminou", 0) == 0;
+        Endless = dynamic_cast<const EFiguraSemFim*>(&E) != nullptr;
     };
     TCanvas* Canvas = Form.Image1->Canvas;
     const std::uint64_t Before = Canvas->PixelCalls();

@@ -109,7 +109,7 @@ Reading Read(const StepSides& Steps, const TFigureOutline& Outline, const TFigur
                 const TSide& Other = Result.Sides[O].Device;
                 const bool Shares = (Other.X1 == Corner.X && Other.Y1 == Corner.Y) ||
                                     (Other.X2 == Corner.X && Other.Y2 == Corner.Y);
-                if (false) {
+                if (O != S && Shares && Covers(Covered[O], Rules[O].StepOf(Corner))) {
                     return true;
                 }
             }
@@ -141,7 +141,7 @@ OutlineMatch::OutlineMatch(const StepSides& Steps) {
     bool First = true;
     for (const bool UpX : {false, true}) {
         for (const bool UpY : {false, true}) {
-            if (UpX || UpY) {
+            if ((UpX && !HalfColumn) || (UpY && !HalfRow)) {
                 continue;
             }
             Reading Next = Read(Steps, *Outline, P, UpX, UpY);
