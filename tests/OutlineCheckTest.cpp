@@ -7,6 +7,7 @@
 #include "fixtures/StudentTriangle.h"
 #include "support/Gestures.h"
 #include "support/ShownWindow.h"
+#include "support/TextbookLine.h"
 #include "support/ViewCheck.h"
 
 #include "platform/Application.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void the_box_shows_a_screenful_of_sides();
     void a_change_of_no_figure_is_checked_as_declared();
     void the_check_keeps_the_points_the_command_drew_from();
+    void the_value_after_a_gap_is_its_own_column_s();
 
 private:
     // Figure drawn from Points as the draw command does it: one event, its figure told first.
@@ -295,6 +298,33 @@ void OutlineCheckTest::the_check_keeps_the_points_the_command_drew_from() {
     QCOMPARE(CheckReport(Sides, SideCheck(Sides)),
              QString("base: certa (201 pixels)\ntopo: certa (201 pixels)\n"
                      "lado esquerdo: certa (370 pixels)\nlado direito: certa (370 pixels)"));
+}
+
+// A side 30 columns by 10 rows whose pixel at column 15 is left out: the step after it, at
+// column 16, reads the textbook's value at column 16, not the one before it.
+void OutlineCheckTest::the_value_after_a_gap_is_its_own_column_s() {
+    const TextbookLine Line = Textbook(QPoint(10, 469), QPoint(40, 459));
+    QVERIFY(Drawn(-1, {}, [&](TCanvas& Canvas) {
+        Canvas.BeginSide({10, 469, 40, 459}, "lado");
+        for (std::size_t K = 0; K < Line.Pixels.size(); ++K) {
+            if (K != 5) {
+                Canvas.SetPixel(Line.Pixels[K].x(), Line.Pixels[K].y(), clGreen);
+            }
+        }
+    }));
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_F);
+    QCOMPARE(View->Replay()->Position(), 6);
+    const auto* Readout = View->findChild<QLabel*>(QStringLiteral("figuras-readout"));
+    QVERIFY(Readout);
+    const QStringList Lines = Readout->text().split('\n');
+    QVERIFY2(Lines.contains("antes deste passo falta a coluna X 15"), qPrintable(Readout->text()));
+    QVERIFY2(std::any_of(Lines.begin(), Lines.end(),
+                         [&](const QString& Said) {
+                             return Said.startsWith("p = " + Working(Line, 6) + " ");
+                         }),
+             qPrintable(Readout->text() + "\nexpected p = " + Working(Line, 6)));
 }
 
 QTEST_MAIN(OutlineCheckTest)
