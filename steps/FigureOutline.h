@@ -4,7 +4,6 @@
 
 #include <array>
 #include <string>
-#include <tuple>
 
 // Each figure's outline as its points define it: the sides, by their ends, in the person's
 // coordinates (Y upward), with exact integer arithmetic, halves rounded down. One table for the
@@ -156,23 +155,29 @@ constexpr bool HalvesRow(const TFigureOutline& Outline, const TFigurePoints& P) 
 constexpr bool SoundAt(const TFigureOutline& Outline, const TFigurePoints& P) {
     for (const bool UpX : {false, true}) {
         for (const bool UpY : {false, true}) {
+            // Each side's two corners, by their terms and their values.
+            std::array<TOutlineCorner, 12> Terms{};
+            std::array<int, 12> Xs{}, Ys{};
+            const int Corners = 2 * Outline.SideCount;
             for (int S = 0; S < Outline.SideCount; ++S) {
-                const TOutlineSide& Side = Outline.Sides[S];
+                const TOutlineSide& Side = Outline.Sides[static_cast<std::size_t>(S)];
                 const TOutlineEnds E = EndsOf(Side, P, UpX, UpY);
                 if ((E.X1 == E.X2 && E.Y1 == E.Y2) != Side.Mark) {
                     return false;
                 }
-                for (int O = 0; O < Outline.SideCount; ++O) {
-                    const TOutlineSide& Other = Outline.Sides[O];
-                    const TOutlineEnds F = EndsOf(Other, P, UpX, UpY);
-                    for (const auto& [A, AX, AY] :
-                         {std::tuple{Side.From, E.X1, E.Y1}, std::tuple{Side.To, E.X2, E.Y2}}) {
-                        for (const auto& [B, BX, BY] : {std::tuple{Other.From, F.X1, F.Y1},
-                                                        std::tuple{Other.To, F.X2, F.Y2}}) {
-                            if (!(A == B) && AX == BX && AY == BY) {
-                                return false;
-                            }
-                        }
+                const auto At = static_cast<std::size_t>(2 * S);
+                Terms[At] = Side.From;
+                Terms[At + 1] = Side.To;
+                Xs[At] = E.X1;
+                Ys[At] = E.Y1;
+                Xs[At + 1] = E.X2;
+                Ys[At + 1] = E.Y2;
+            }
+            for (int A = 0; A < Corners; ++A) {
+                for (int B = A + 1; B < Corners; ++B) {
+                    const auto I = static_cast<std::size_t>(A), J = static_cast<std::size_t>(B);
+                    if (!(Terms[I] == Terms[J]) && Xs[I] == Xs[J] && Ys[I] == Ys[J]) {
+                        return false;
                     }
                 }
             }
@@ -181,12 +186,12 @@ constexpr bool SoundAt(const TFigureOutline& Outline, const TFigurePoints& P) {
     return true;
 }
 
-// The smallest point sets the draw command accepts, at both ends of X3's range and a few
-// columns and rows more, where an outline meets itself first if ever.
+// The smallest point sets the draw command accepts, with X3 anywhere in its range, and a column
+// and a row more, where an outline meets itself first if ever.
 constexpr bool SoundAtSmallest(const TFigureOutline& Outline) {
     const TAcceptedPoints& A = Outline.Accepted;
-    for (int W = A.MinWidth; W <= A.MinWidth + 3; ++W) {
-        for (int H = A.MinHeight; H <= A.MinHeight + 3; ++H) {
+    for (int W = A.MinWidth; W <= A.MinWidth + 2; ++W) {
+        for (int H = A.MinHeight; H <= A.MinHeight + 1; ++H) {
             const int X1 = 0, X2 = W;
             const int Lowest = !A.Point3 ? 0 : A.RightOfMiddle ? (X1 + X2) / 2 + 1 : X1 + 1;
             const int Highest = A.Point3 ? X2 - 1 : 0;

@@ -3,6 +3,7 @@
 #include "steps/StepSides.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
