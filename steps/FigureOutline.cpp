@@ -9,32 +9,42 @@ static_assert(SoundAtSmallest(FigureOutlines[4]), "the trapezoid's outline meets
 static_assert(SoundAtSmallest(FigureOutlines[5]), "the chevron's outline meets itself");
 
 std::string TermFormula(const TOutlineTerm& Term, bool Row) {
+    // Appended piece by piece: GCC 12 warns, wrongly, of string sums made of temporaries here.
     std::string Sum;
     const auto Add = [&Sum](int Coefficient, const char* Name) {
         if (Coefficient == 0) {
             return;
         }
-        const int Size = Coefficient < 0 ? -Coefficient : Coefficient;
-        const std::string Times = Size == 1 ? Name : std::to_string(Size) + "·" + Name;
-        if (Sum.empty()) {
-            Sum = Coefficient < 0 ? "−" + Times : Times;
-        } else {
-            Sum += (Coefficient < 0 ? " − " : " + ") + Times;
+        if (Coefficient < 0) {
+            Sum.append(Sum.empty() ? "−" : " − ");
+        } else if (!Sum.empty()) {
+            Sum.append(" + ");
         }
+        if (const int Size = Coefficient < 0 ? -Coefficient : Coefficient; Size != 1) {
+            Sum.append(std::to_string(Size)).append("·");
+        }
+        Sum.append(Name);
     };
     Add(Term.A1, Row ? "Y1" : "X1");
     Add(Term.A2, Row ? "Y2" : "X2");
     Add(Term.A3, "X3");
     if (Sum.empty()) {
-        Sum = "0";
+        Sum.append("0");
     }
-    return Term.Divisor == 1 ? Sum : "(" + Sum + ") / " + std::to_string(Term.Divisor);
+    if (Term.Divisor == 1) {
+        return Sum;
+    }
+    std::string Text("(");
+    Text.append(Sum).append(") / ").append(std::to_string(Term.Divisor));
+    return Text;
 }
 
 namespace {
 
 std::string CornerText(const TOutlineCorner& Corner) {
-    return "(" + TermFormula(Corner.X, false) + ", " + TermFormula(Corner.Y, true) + ")";
+    std::string Text("(");
+    Text.append(TermFormula(Corner.X, false)).append(", ").append(TermFormula(Corner.Y, true));
+    return Text.append(")");
 }
 
 } // namespace
@@ -43,9 +53,15 @@ std::string OutlineFormulas(const TFigureOutline& Outline) {
     std::string Text;
     for (int S = 0; S < Outline.SideCount; ++S) {
         const TOutlineSide& Side = Outline.Sides[static_cast<std::size_t>(S)];
-        Text += (S > 0 ? "; " : "") + std::string(Side.Name) +
-                (Side.Mark ? " em " + CornerText(Side.From)
-                           : " de " + CornerText(Side.From) + " a " + CornerText(Side.To));
+        Text.append(S > 0 ? "; " : "").append(Side.Name);
+        if (Side.Mark) {
+            Text.append(" em ").append(CornerText(Side.From));
+        } else {
+            Text.append(" de ")
+                .append(CornerText(Side.From))
+                .append(" a ")
+                .append(CornerText(Side.To));
+        }
     }
     return Text;
 }
