@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Canvas.h"
+#include "platform/Excerpt.h"
 #include "platform/FixedDialog.h"
 #include "platform/WindowSystem.h"
 
@@ -11,6 +12,8 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
+#include <QStringList>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -89,6 +92,67 @@ void JoinTheDesktop() {
     SpeakPortuguese();
 }
 
+// The error report, a screenful at most whatever the message: its first 30 lines, each of at
+// most 200 characters; where that is still wider than the screen it shows on, the lines too wide
+// lose their ends, and where lines that wrap make it taller, it shows fewer of them; a last line
+// "…" when lines were left out. So its button is always within reach.
+class ErrorBox : public QMessageBox {
+public:
+    ErrorBox(const String& Message, QWidget* Parent)
+        : QMessageBox(QMessageBox::Critical, QStringLiteral("Figuras"), QString(), QMessageBox::Ok,
+                      Parent) {
+        const LinesExcerpt Excerpt = ExcerptLines(Message, 30, 200);
+        for (const String& Line : Excerpt.Lines) {
+            Lines_ << QString::fromStdString(Line);
+        }
+        More_ = Excerpt.More;
+        setTextFormat(Qt::PlainText);
+        ShowLines(Lines_.size());
+    }
+
+protected:
+    void showEvent(QShowEvent* Event) override {
+        // The box takes its size as it shows.
+        QMessageBox::showEvent(Event);
+        const QScreen* Screen = screen();
+        if (Screen == nullptr) {
+            return;
+        }
+        // What is left once the window's frame and title have taken their part, at most.
+        const QSize Room = Screen->availableGeometry().size() - QSize(16, 64);
+        bool Changed = false;
+        if (width() > Room.width()) {
+            // Half the screen for the text, the rest for the icon and the margins.
+            const int Widest = Room.width() / 2;
+            for (QString& Line : Lines_) {
+                Line = fontMetrics().elidedText(Line, Qt::ElideRight, Widest);
+            }
+            ShowLines(Lines_.size());
+            Changed = true;
+        }
+        qsizetype Shown = Lines_.size();
+        while (height() > Room.height() && Shown > 0) {
+            ShowLines(--Shown);
+            Changed = true;
+        }
+        if (Changed) {
+            adjustPosition(parentWidget());
+        }
+    }
+
+private:
+    void ShowLines(qsizetype Count) {
+        QStringList Shown = Lines_.mid(0, Count);
+        if (Count < Lines_.size() || More_) {
+            Shown << QStringLiteral("…");
+        }
+        setText(Shown.join(QLatin1Char('\n')));
+    }
+
+    QStringList Lines_;
+    bool More_ = false;
+};
+
 } // namespace
 
 // The application object is never destroyed as the process ends: a display that goes away ends
@@ -159,10 +223,7 @@ void TApplication::ShowException(const Exception& E) {
         WindowSystem::ReportWithoutAWindow(E.Message);
         return;
     }
-    auto Box = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Figuras"),
-                                             QString::fromStdString(E.Message), QMessageBox::Ok,
-                                             QApplication::activeWindow());
-    Box->setTextFormat(Qt::PlainText);
+    auto Box = std::make_unique<ErrorBox>(E.Message, QApplication::activeWindow());
     KeepAsFixedDialog(Box.get());
     // The report stays until it is dismissed.
     RunModal(std::move(Box));

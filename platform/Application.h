@@ -35,7 +35,7 @@ public:
     // destroyed.
     void Run();
 
-    // A modal message box with the error's text, shown as plain text.
+    // A modal message box with the error's text, shown as plain text, a screenful of it at most.
     void ShowException(const Exception& E);
     // What the event boundary calls: OnException when set, otherwise ShowException.
     void HandleException(TObject* Sender, const Exception& E);

@@ -1,6 +1,7 @@
 #include "platform/StrToInt.h"
 
 #include "platform/Exception.h"
+#include "platform/Excerpt.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,7 +11,8 @@ namespace {
 
 bool IsAsciiDigit(char C) { return C >= '0' && C <= '9'; }
 
-String Quoted(const String& S) { return "\"" + S + "\""; }
+// The text as a message quotes it: whole, where it is a short line, as a field's text mostly is.
+String Quoted(const String& S) { return "\"" + FirstLineExcerpt(S, 40) + "\""; }
 
 } // namespace
 

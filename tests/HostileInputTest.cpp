@@ -1,6 +1,7 @@
 // Texts a person may type or paste into a coordinate field, however strange, through the real
 // controls and the real error report. Each ends as a drawing, as the error message, or as the
-// conversion error's box showing the text exactly as typed; then the program goes on.
+// conversion error's box quoting the text as typed (its first line, of it at most 40 letters);
+// then the program goes on.
 #include "support/CommandOracle.h"
 #include "support/Gestures.h"
 #include "support/PictureCheck.h"
@@ -133,6 +134,11 @@ void HostileInputTest::each_text_ends_in_a_drawing_a_message_or_a_plain_box_data
            NotANumber(Markup.left(Longest)));
     Pasted("a longer paste is cut at 32,767", 0, QString(40000, '0'), QString(Longest, '0'),
            Outcome::Drawn);
+    const QString TwoLines = "12\n34";
+    Pasted("two lines", 0, TwoLines, TwoLines, Outcome::Stopped, NotANumber(TwoLines));
+    const QString Accents = QString(Longest, u'é');
+    Pasted("32,767 letters of two bytes", 1, Accents, Accents, Outcome::Stopped,
+           NotANumber(Accents));
 }
 
 void HostileInputTest::each_text_ends_in_a_drawing_a_message_or_a_plain_box() {
@@ -175,10 +181,10 @@ void HostileInputTest::each_text_ends_in_a_drawing_a_message_or_a_plain_box() {
         QCOMPARE(Reports.Boxes.size(), 1);
         const ShownBox& Shown = Reports.Boxes.front();
         QCOMPARE(Shown.Title, QStringLiteral("Figuras"));
-        QVERIFY2(Shown.Text == box, "the box does not quote the text exactly");
+        QVERIFY2(Shown.Text == box, "the box does not quote the text as typed");
         QCOMPARE(Shown.Format, Qt::PlainText);
         QCOMPARE(Shown.LabelFormat, Qt::PlainText);
-        QVERIFY2(Shown.LabelText == box, "the box's label does not show the text exactly");
+        QVERIFY2(Shown.LabelText == box, "the box's label does not show the text as quoted");
         QCOMPARE(Text(Form->Mensagem->GetText()), Text(MessageBefore));
     } else {
         QCOMPARE(Reports.Boxes.size(), 0);

@@ -15,6 +15,20 @@ bool GreaterThan(const String& Digits, const String& Limit) {
     return Digits.size() != Limit.size() ? Digits.size() > Limit.size() : Digits > Limit;
 }
 
+// The text as an error quotes it: the part before the first line feed or carriage return, of it
+// at most 40 letters, and "…" after them where anything was left out. A letter is a byte that
+// does not go on the one before (10xxxxxx) with the bytes that go on it.
+String Quoted(const String& Text) {
+    const auto LineEnd =
+        std::find_if(Text.begin(), Text.end(), [](char C) { return C == '\n' || C == '\r'; });
+    int Letters = 0;
+    const auto Kept = std::find_if(Text.begin(), LineEnd, [&Letters](char C) {
+        const bool Begins = (static_cast<unsigned char>(C) >> 6) != 2;
+        return Begins && ++Letters > 40;
+    });
+    return "\"" + String(Text.begin(), Kept) + (Kept == Text.end() ? "" : "…") + "\"";
+}
+
 enum Field { X1, Y1, X2, Y2, X3 };
 
 // One check: the field's value must lie in [Low, High], both worked out from the values of the
@@ -77,12 +91,11 @@ std::vector<Check> ChecksOf(int Figure) {
 
 } // namespace
 
-String NotANumber(const String& Text) { return "\"" + Text + "\" não é um número inteiro válido."; }
+String NotANumber(const String& Text) { return Quoted(Text) + " não é um número inteiro válido."; }
 
 String OutOfRange(const String& Text) {
-    return "\"" + Text +
-           "\" está fora do intervalo dos números inteiros (de -2147483648 a "
-           "2147483647).";
+    return Quoted(Text) + " está fora do intervalo dos números inteiros (de -2147483648 a "
+                          "2147483647).";
 }
 
 Conversion ExpectedConversion(const String& Text) {

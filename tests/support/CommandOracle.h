@@ -54,7 +54,7 @@ std::array<TEdit*, 5> FieldControls(const TForm1& Form);
 // What they hold now.
 FieldTexts FieldsOf(const TForm1& Form);
 
-// The conversion's two errors for a text, quoting it.
+// The conversion's two errors for a text, quoting its first line, of it at most 40 letters.
 String NotANumber(const String& Text);
 String OutOfRange(const String& Text);
 

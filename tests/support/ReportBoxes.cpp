@@ -1,8 +1,10 @@
 #include "support/ReportBoxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 
 ReportBoxes::ReportBoxes() {
@@ -27,10 +29,20 @@ void ReportBoxes::Look() {
 }
 
 ShownBox ReadBox(const QMessageBox& Box) {
-    ShownBox Seen{Box.windowTitle(), Box.text(), Box.textFormat(), Qt::AutoText, {}};
+    ShownBox Seen;
+    Seen.Title = Box.windowTitle();
+    Seen.Text = Box.text();
+    Seen.Format = Box.textFormat();
     if (const auto* Label = Box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         Seen.LabelFormat = Label->textFormat();
         Seen.LabelText = Label->text();
+    }
+    Seen.Frame = Box.frameGeometry();
+    if (const QList<QAbstractButton*> Buttons = Box.buttons(); !Buttons.isEmpty()) {
+        Seen.Button = QRect(Buttons.front()->mapToGlobal(QPoint(0, 0)), Buttons.front()->size());
+    }
+    if (const QScreen* Screen = Box.screen()) {
+        Seen.Screen = Screen->availableGeometry();
     }
     return Seen;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 
@@ -13,6 +14,10 @@ struct ShownBox {
     // How the box's label, which draws the text, reads it.
     Qt::TextFormat LabelFormat = Qt::AutoText;
     QString LabelText;
+    // Where the box, and its first button, lay on the screen, and the screen's room for windows.
+    QRect Frame;
+    QRect Button;
+    QRect Screen;
 };
 
 // While it lives, every modal message box that appears (the application's error report) is
