@@ -6,7 +6,7 @@ const String Ellipsis = "…";
 
 bool EndsALine(char C) { return C == '\n' || C == '\r'; }
 
-// A byte that goes on the code point before it in UTF-8.
+// A byte that goes on the code point before it in UTF-8: any other begins one.
 bool Continues(char C) { return (static_cast<unsigned char>(C) & 0xC0) == 0x80; }
 
 // Where the line from From ends (its end of line, or the text's end), and where at most Most of
@@ -17,20 +17,16 @@ struct LineEnds {
 };
 LineEnds EndsOf(const String& Text, std::size_t From, std::size_t Most) {
     std::size_t At = From;
-    for (std::size_t Points = 0; At < Text.size() && !EndsALine(Text[At]); ++Points) {
-        if (Points == Most) {
-            const std::size_t Kept = At;
-            while (At < Text.size() && !EndsALine(Text[At])) {
-                ++At;
-            }
-            return {At, Kept};
-        }
-        ++At;
-        while (At < Text.size() && Continues(Text[At])) {
-            ++At;
+    for (std::size_t Points = 0; At < Text.size() && !EndsALine(Text[At]); ++At) {
+        if (!Continues(Text[At]) && Points++ == Most) {
+            break;
         }
     }
-    return {At, At};
+    const std::size_t Kept = At;
+    while (At < Text.size() && !EndsALine(Text[At])) {
+        ++At;
+    }
+    return {At, Kept};
 }
 
 // Past the end of line at At, if there is one.
