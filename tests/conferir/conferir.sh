@@ -32,31 +32,24 @@ own() { # file name, name shown, cases
         echo "$2: certo em $3 casos"
     fi
 }
-losango=$(own Losango Losango 211) trapezio=$(own Trapezio Trapézio 213) divisa=$(own Divisa Divisa 213)
+# The six figures' lines as built, but for one figure's, given.
+figures_but() { # figure as shown, what its line says
+    local line
+    for line in "Rectangulo: certo em 211 casos" "$(own Triangulo Triangulo 211)" \
+        "$(own Losango Losango 211)" "Paralelogramo: certo em 213 casos" \
+        "$(own Trapezio Trapézio 213)" "$(own Divisa Divisa 213)"; do
+        if [[ "$line" == "$1: "* ]]; then echo "$1: $2"; else echo "$line"; fi
+    done
+}
 
-check "as built" "$shipped" 0 "Rectangulo: certo em 211 casos
-$(own Triangulo Triangulo 211)
-$losango
-Paralelogramo: certo em 213 casos
-$trapezio
-$divisa"
+check "as built" "$shipped" 0 "$(figures_but none '')"
 [ "$(grep -c . <<<"$output")" = 6 ] || fail "as built: lines beside the figures' own"
 
-check "a right triangle" "$right" 0 "Rectangulo: certo em 211 casos
-Triangulo: certo em 211 casos
-$losango
-Paralelogramo: certo em 213 casos
-$trapezio
-$divisa"
+check "a right triangle" "$right" 0 "$(figures_but Triangulo 'certo em 211 casos')"
 [ "$(grep -c . <<<"$output")" = 6 ] || fail "a right triangle: lines beside the figures' own"
 
 cases=$("$truncated" 2>/dev/null | grep -oE '^Triangulo: [0-9]+ de' | grep -oE '[0-9]+') || true
-check "a truncated triangle" "$truncated" 1 "Rectangulo: certo em 211 casos
-Triangulo: $cases de 211 casos com falhas
-$losango
-Paralelogramo: certo em 213 casos
-$trapezio
-$divisa"
+check "a truncated triangle" "$truncated" 1 "$(figures_but Triangulo "$cases de 211 casos com falhas")"
 [ "${cases:-0}" -gt 0 ] || fail "a truncated triangle: no faulty case"
 [ "$(grep -E '^Triangulo \(' <<<"$output" | cut -d: -f1 | sort -u | wc -l)" = "$cases" ] ||
     fail "a truncated triangle: not every faulty case named"
@@ -75,13 +68,8 @@ $(head -3 <<<"$odd")"
 
 # The trapezoid's outline at its smallest, (0, 0, 3, 1, 2): the base from (0, 0) to (3, 0), the
 # top from 0 + 3 − 2 = 1 to 2 on row 1, and the slanted sides between their ends.
-triangulo=$(own Triangulo Triangulo 211)
-check "a trapezoid with its base only" "$base_only" 1 "Rectangulo: certo em 211 casos
-$triangulo
-$losango
-Paralelogramo: certo em 213 casos
-Trapézio: 213 de 213 casos com falhas
-$divisa"
+check "a trapezoid with its base only" "$base_only" 1 \
+    "$(figures_but Trapézio '213 de 213 casos com falhas')"
 [ "$(grep -c '^Trapézio (0, 0, 3, 1, 2): ' <<<"$output")" = 3 ] &&
     grep -qxF 'Trapézio (0, 0, 3, 1, 2): falta o lado de (1, 1) a (2, 1)' <<<"$output" &&
     grep -qxF 'Trapézio (0, 0, 3, 1, 2): falta o lado de (0, 0) a (1, 1)' <<<"$output" &&
@@ -91,12 +79,8 @@ $(grep -F '(0, 0, 3, 1, 2)' <<<"$output")"
 
 # The guide's chevron, (10, 10, 60, 40, 35): its notch at (10 + 60 − 35, 25) = (35, 25), drawn
 # from (36, 25): two sides that are none of the outline's, and the two of it missing.
-check "a chevron with its notch too deep" "$too_deep" 1 "Rectangulo: certo em 211 casos
-$triangulo
-$losango
-Paralelogramo: certo em 213 casos
-$trapezio
-Divisa: 213 de 213 casos com falhas"
+check "a chevron with its notch too deep" "$too_deep" 1 \
+    "$(figures_but Divisa '213 de 213 casos com falhas')"
 expected="Divisa (10, 10, 60, 40, 35): lado a mais: de (36, 25) a (10, 40)
 Divisa (10, 10, 60, 40, 35): lado a mais: de (36, 25) a (10, 10)
 Divisa (10, 10, 60, 40, 35): falta o lado de (35, 25) a (10, 40)
@@ -106,12 +90,7 @@ Divisa (10, 10, 60, 40, 35): falta o lado de (35, 25) a (10, 10)"
 $(grep -F '(10, 10, 60, 40, 35)' <<<"$output")"
 
 # Each case ended by the canvas, and the run goes on to the end.
-check "a chevron that never ends" "$endless" 1 "Rectangulo: certo em 211 casos
-$triangulo
-$losango
-Paralelogramo: certo em 213 casos
-$trapezio
-Divisa: 213 de 213 casos com falhas"
+check "a chevron that never ends" "$endless" 1 "$(figures_but Divisa '213 de 213 casos com falhas')"
 [ "$(grep -cxE 'Divisa \([0-9, ]+\): não terminou' <<<"$output")" = 213 ] ||
     fail "not every case of the endless chevron is told as one that did not end"
 
