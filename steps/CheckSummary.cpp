@@ -1,9 +1,9 @@
 #include "steps/CheckSummary.h"
 
 #include "steps/ChangeRecord.h"
+#include "steps/CheckText.h"
 #include "steps/SideCheck.h"
 #include "steps/StepSides.h"
-#include "steps/StepText.h"
 
 CheckSummary Summarise(const ChangeRecord& Record) {
     CheckSummary Summary;
