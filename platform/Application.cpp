@@ -118,7 +118,7 @@ protected:
         if (Screen == nullptr) {
             return;
         }
-        // What is left once the window's frame and title have taken their part, at most.
+        // What is left once the window's frame and title have taken their share, at most.
         const QSize Room = Screen->availableGeometry().size() - QSize(16, 64);
         bool Changed = false;
         if (width() > Room.width()) {

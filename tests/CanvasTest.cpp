@@ -320,8 +320,8 @@ void CanvasTest::the_bound_counts_the_calls_since_the_event_began() {
         Reported << QString::fromStdString(E.Message);
     };
     QList<int> Raised;
-    for (int Part = 0; Part < calls.size(); ++Part) {
-        const std::int64_t Count = calls[Part] < 0 ? -calls[Part] : calls[Part];
+    for (int Stretch = 0; Stretch < calls.size(); ++Stretch) {
+        const std::int64_t Count = calls[Stretch] < 0 ? -calls[Stretch] : calls[Stretch];
         std::int64_t Made = 0;
         const std::function<void()> Calls = [&] {
             try {
@@ -330,11 +330,11 @@ void CanvasTest::the_bound_counts_the_calls_since_the_event_began() {
                                     clRed);
                 }
             } catch (const EFiguraSemFim&) {
-                Raised << Part;
+                Raised << Stretch;
                 throw;
             }
         };
-        if (calls[Part] > 0) {
+        if (calls[Stretch] > 0) {
             Event(Calls);
         } else {
             try {
@@ -343,13 +343,13 @@ void CanvasTest::the_bound_counts_the_calls_since_the_event_began() {
             }
         }
         // Every call was made, or the last one raised the error.
-        QCOMPARE(Made, Raised.contains(Part) ? Count - 1 : Count);
+        QCOMPARE(Made, Raised.contains(Stretch) ? Count - 1 : Count);
     }
     Application->OnException = nullptr;
     QCOMPARE(Raised, raising);
     // In an event, the error reached the event boundary.
-    for (const int Part : raising) {
-        if (calls[Part] > 0) {
+    for (const int Stretch : raising) {
+        if (calls[Stretch] > 0) {
             QVERIFY(!Reported.isEmpty());
             QCOMPARE(Reported.takeFirst(), Endless);
         }

@@ -15,7 +15,7 @@ bool GreaterThan(const String& Digits, const String& Limit) {
     return Digits.size() != Limit.size() ? Digits.size() > Limit.size() : Digits > Limit;
 }
 
-// The text as an error quotes it: the part before the first line feed or carriage return, of it
+// The text as an error quotes it: what comes before the first line feed or carriage return, of it
 // at most 40 letters, and "…" after them where anything was left out. A letter is a byte that
 // does not go on the one before (10xxxxxx) with the bytes that go on it.
 String Quoted(const String& Text) {
