@@ -12,7 +12,12 @@ namespace {
 bool IsAsciiDigit(char C) { return C >= '0' && C <= '9'; }
 
 // The text as a message quotes it: whole, where it is a short line, as a field's text mostly is.
-String Quoted(const String& S) { return "\"" + FirstLineExcerpt(S, 40) + "\""; }
+// Appended piece by piece: GCC 12 for Windows warns, wrongly, of a sum of strings here.
+String Quoted(const String& S) {
+    String Text("\"");
+    Text.append(FirstLineExcerpt(S, 40)).append("\"");
+    return Text;
+}
 
 } // namespace
 

@@ -26,7 +26,10 @@ String Quoted(const String& Text) {
         const bool Begins = (static_cast<unsigned char>(C) >> 6) != 2;
         return Begins && ++Letters > 40;
     });
-    return "\"" + String(Text.begin(), Kept) + (Kept == Text.end() ? "" : "…") + "\"";
+    // Appended piece by piece: GCC 12 for Windows warns, wrongly, of a sum of strings here.
+    String Quote("\"");
+    Quote.append(Text.begin(), Kept).append(Kept == Text.end() ? "" : "…").append("\"");
+    return Quote;
 }
 
 enum Field { X1, Y1, X2, Y2, X3 };
