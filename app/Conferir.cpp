@@ -9,9 +9,11 @@
 #include <string>
 
 // figuras-conferir: draws each of the six figures, without a window on the screen, with every
-// point set of its table, checks each drawing's sides against their ideal segments, and says
-// what it found: a line for each faulty side, then a line a figure. It ends with 0 when no figure
-// has a fault, 1 otherwise (2 when it cannot start).
+// point set of its table, checks each drawing's sides against their ideal segments and against
+// the outline its points define, and says what it found: a line for each fault of a case (a
+// routine the picture had to end is one that did not end; one that draws nothing where it draws
+// in other cases, another), then a line a figure. It ends with 0 when no figure has a fault, 1
+// otherwise (2 when it cannot start).
 
 namespace {
 

@@ -5,9 +5,10 @@
 # instead of rounded, its faulty sides named, each with the step, the pixel and the distance, and
 # the exit code 1; built with a trapezoid that draws its base only, a chevron whose notch is a
 # column too deep and one whose loop never ends, every case of each faulty, with the lines that
-# say why. A figure a class has drawn in its own file is held to be right.
+# say why; built with a rhombus that draws nothing in some cases, those cases faulty. A figure a class has drawn in its own file is held to be right.
 set -euo pipefail
-shipped=$1 right=$2 truncated=$3 base_only=$4 too_deep=$5 endless=$6 shipped_files=$7
+shipped=$1 right=$2 truncated=$3 base_only=$4 too_deep=$5 endless=$6 sometimes=$7
+shipped_files=$8
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -94,5 +95,15 @@ check "a chevron that never ends" "$endless" 1 "$(figures_but Divisa '213 de 213
 [ "$(grep -cxE 'Divisa \([0-9, ]+\): não terminou' <<<"$output")" = 213 ] ||
     fail "not every case of the endless chevron is told as one that did not end"
 
+# Right where it draws; where point 1 is at X 0 it draws nothing, which is a fault there.
+undrawn=$("$sometimes" 2>/dev/null | grep -cE '^Losango \(0, ') || true
+check "a rhombus drawn in some cases only" "$sometimes" 1 \
+    "$(figures_but Losango "$undrawn de 211 casos com falhas")"
+[ "${undrawn:-0}" -gt 0 ] &&
+    grep -qxF 'Losango (0, 0, 2, 2): não desenha nada' <<<"$output" &&
+    [ -z "$(grep -E '^Losango \(' <<<"$output" | grep -vE '^Losango \(0, [0-9, ]+\): não desenha nada$')" ] ||
+    fail "the rhombus's undrawn cases are not told as expected:
+$(grep -E '^Losango \(' <<<"$output" | head -3)"
+
 [ "$failures" = 0 ] || exit 1
-echo "figuras-conferir: as built, with a right triangle, a truncated one, a trapezoid with its base only, a chevron too deep and one without end, as expected"
+echo "figuras-conferir: as built, with a right triangle, a truncated one, a rhombus drawn in some cases, a trapezoid with its base only, a chevron too deep and one without end, as expected"
