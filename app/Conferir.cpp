@@ -13,7 +13,9 @@
 // the outline its points define, and says what it found: a line for each fault of a case (a
 // routine the picture had to end is one that did not end; one that draws nothing where it draws
 // in other cases, another), then a line a figure. It ends with 0 when no figure has a fault, 1
-// otherwise (2 when it cannot start).
+// otherwise, 4 when it cannot start. With --figura NOME it checks that figure alone; with
+// --exigir a figure that still writes its notice counts as a fault, for grading. Each line is
+// written whole as soon as it is known, so a pipe or a file keeps every line already said.
 
 namespace {
 
@@ -85,21 +87,73 @@ Drawing Check(TForm1& Form, int Figure, const PointSet& Points) {
     return {Summary.Faults, Summary.SetsPixels};
 }
 
+// One line of the report, out at once.
+void Say(const std::string& Line) { std::cout << Line + '\n' << std::flush; }
+
+constexpr int CannotStart = 4;
+
+// What was asked: one figure or all, and whether a figure left as shipped is a fault.
+struct Asked {
+    int Figure = -1;
+    bool Demand = false;
+};
+
+// The figure named as the list shows it, or without its accent; -1 for none.
+int FigureNamed(const std::string& Name) {
+    for (int Figure = 0; Figure < FigureCount; ++Figure) {
+        if (Name == FigureName(Figure) || (Figure == 4 && Name == "Trapezio")) {
+            return Figure;
+        }
+    }
+    return -1;
+}
+
+bool Read(int Count, char** Words, Asked& What) {
+    for (int At = 1; At < Count; ++At) {
+        const std::string Word = Words[At];
+        if (Word == "--exigir") {
+            What.Demand = true;
+        } else if (Word == "--figura" && At + 1 < Count && FigureNamed(Words[At + 1]) >= 0) {
+            What.Figure = FigureNamed(Words[++At]);
+        } else if (Word == "--figura" && At + 1 < Count) {
+            std::cerr << "figuras-conferir: não há a figura \"" << Words[At + 1]
+                      << "\": as figuras são Rectangulo, Triangulo, Losango, Paralelogramo, "
+                         "Trapézio e Divisa\n";
+            return false;
+        } else {
+            std::cerr << "figuras-conferir: não se percebe \"" << Word
+                      << "\"; usa-se: figuras-conferir [--figura Rectangulo|Triangulo|Losango|"
+                         "Paralelogramo|Trapézio|Divisa] [--exigir]\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-int main() {
-    // No window is shown, and none needs a screen, whatever the desktop.
+int main(int Count, char** Words) {
+    Asked What;
+    if (!Read(Count, Words, What)) {
+        return CannotStart;
+    }
+    // No window is shown, and none needs a screen, whatever the desktop; and the report is all
+    // it prints, without the toolkit's warnings (of a missing runtime folder, say).
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_LOGGING_RULES", "*=false", 1);
     TForm1* Form = nullptr;
     try {
         Application->Initialize();
         Application->CreateForm(Form);
     } catch (const Exception& E) {
         std::cerr << E.Message << '\n';
-        return 2;
+        return CannotStart;
     }
     bool AnyFault = false;
     for (int Figure = 0; Figure < FigureCount; ++Figure) {
+        if (What.Figure >= 0 && Figure != What.Figure) {
+            continue;
+        }
         const std::vector<PointSet> Sets = PointSetsFor(Figure);
         const std::string Name = FigureName(Figure);
         std::vector<Drawing> Drawings;
@@ -116,17 +170,19 @@ int main() {
                 Faults.push_back("não desenha nada");
             }
             for (const std::string& Fault : Faults) {
-                std::cout << Name << ' ' << Describe(Figure, Sets[Case]) << ": " << Fault << '\n';
+                Say(Name + ' ' + Describe(Figure, Sets[Case]) + ": " + Fault);
             }
             Faulty += Faults.empty() ? 0 : 1;
         }
         if (!Draws) {
-            std::cout << Name << ": não implementado\n";
+            Say(Name + ": não implementado");
+            AnyFault = AnyFault || What.Demand;
         } else if (Faulty > 0) {
-            std::cout << Name << ": " << Faulty << " de " << Sets.size() << " casos com falhas\n";
+            Say(Name + ": " + std::to_string(Faulty) + " de " + std::to_string(Sets.size()) +
+                " casos com falhas");
             AnyFault = true;
         } else {
-            std::cout << Name << ": certo em " << Sets.size() << " casos\n";
+            Say(Name + ": certo em " + std::to_string(Sets.size()) + " casos");
         }
     }
     // The forms and the toolkit end here, as when the program's window closes.

@@ -13,9 +13,10 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # Runs a build of it into $output, checking its exit code and its lines a figure.
-check() { # name, program, expected exit code, expected lines a figure
+check() { # name, program, expected exit code, expected lines a figure, the program's arguments
     local name=$1 program=$2 code=$3 expected=$4 figures status=0
-    output=$("$program" 2>/dev/null) || status=$?
+    shift 4
+    output=$("$program" "$@" 2>/dev/null) || status=$?
     [ "$status" = "$code" ] || fail "$name: exit code $status, expected $code"
     figures=$(grep -E '^[^ (]+: ' <<<"$output" || true)
     [ "$figures" = "$expected" ] || fail "$name: the figures' lines are
@@ -104,6 +105,42 @@ check "a rhombus drawn in some cases only" "$sometimes" 1 \
     [ -z "$(grep -E '^Losango \(' <<<"$output" | grep -vE '^Losango \(0, [0-9, ]+\): não desenha nada$')" ] ||
     fail "the rhombus's undrawn cases are not told as expected:
 $(grep -E '^Losango \(' <<<"$output" | head -3)"
+
+# One figure asked for, and a figure left as shipped made a fault, for grading.
+check "the parallelogram alone" "$shipped" 0 "Paralelogramo: certo em 213 casos" \
+    --figura Paralelogramo
+check "the trapezoid alone, without its accent" "$base_only" 1 \
+    "Trapézio: 213 de 213 casos com falhas" --figura Trapezio
+status=0
+"$shipped" --exigir >/dev/null 2>&1 || status=$?
+if [[ " $shipped_files " == *" Triangulo "* ]]; then
+    [ "$status" = 1 ] || fail "a figure as shipped under --exigir: exit code $status, expected 1"
+fi
+status=0
+said=$("$shipped" --figura Nada 2>&1 >/dev/null) || status=$?
+[ "$status" = 4 ] && [ "$said" = 'figuras-conferir: não há a figura "Nada": as figuras são Rectangulo, Triangulo, Losango, Paralelogramo, Trapézio e Divisa' ] ||
+    fail "a figure of no name: exit code $status, and it said: $said"
+
+# Its report alone, with no runtime folder set (as under sudo or cron): nothing on its errors.
+said=$(env -u XDG_RUNTIME_DIR "$shipped" 2>&1 >/dev/null) || true
+[ -z "$said" ] || fail "beside its report it printed: $(head -2 <<<"$said")"
+
+# Each line is out as soon as it is known: killed while it checks the endless chevron, the
+# figures before it are all in the file it writes to.
+partial=$(mktemp)
+trap 'rm -f "$partial"' EXIT
+"$endless" >"$partial" 2>/dev/null &
+pid=$!
+until grep -q '^Trapézio: ' "$partial" || ! kill -0 "$pid" 2>/dev/null; do
+    sleep 0.01
+done
+if kill -9 "$pid" 2>/dev/null; then
+    wait "$pid" 2>/dev/null || true
+    [ "$(grep -c ': ' "$partial")" = 5 ] ||
+        fail "killed at the chevron, the file holds: $(cat "$partial")"
+else
+    fail "its lines were not in the file before it ended: written at its end only"
+fi
 
 [ "$failures" = 0 ] || exit 1
 echo "figuras-conferir: as built, with a right triangle, a truncated one, a rhombus drawn in some cases, a trapezoid with its base only, a chevron too deep and one without end, as expected"
