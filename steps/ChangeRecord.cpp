@@ -217,45 +217,14 @@ bool ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
         OpenSides_.clear();
         return false; // nothing changed: the last change stays the last one
     }
-    // Pixels set before the record began have no step: that change is not whole.
+    // Pixels set before the record began have no step: that change is not whole. A call
+    // outside the picture takes no slot, so every slot used is a pixel set or an area.
     const bool Missed = AreasSinceSeal_ + PixelsSet > Used;
-    // The calls outside the picture changed nothing and are not steps; each took a slot.
-    const std::uint64_t Outside = Missed ? 0 : Used - AreasSinceSeal_ - PixelsSet;
-    if (Outside == Used) {
-        // Nothing changed: the last change stays the last one, unless so many calls went round
-        // the room that they wrote over it.
-        if (EndSlot - SealedStart_ > Capacity) {
-            Sealed_ = 0;
-            Areas_.clear();
-            Sides_.clear();
-            Figure_ = {};
-            SidesLeftOut_ = 0;
-        }
-        OpenSides_.clear();
-        OpenStart_ = EndSlot;
-        return false;
-    }
     // Every pixel set and every area has its step, or the change is not kept at all.
     const bool Whole = !Missed && Used <= Capacity;
-    std::size_t Kept = Used;
-    // Each side's first step, counted among the steps kept.
+    // Each side's first step, counted from the change's first.
     Sides_.clear();
-    auto Side = OpenSides_.begin();
-    const auto SidesUpTo = [&](std::size_t Index, std::size_t First) {
-        for (; Side != OpenSides_.end() && Side->First <= Index; ++Side) {
-            Sides_.push_back({Side->Side, std::move(Side->Name), static_cast<int>(First), 0});
-        }
-    };
-    if (Whole && Outside > 0) {
-        Kept = 0;
-        for (std::size_t Index = 0; Index < Used; ++Index) {
-            SidesUpTo(Index, Kept);
-            if (const PixelStep Pixel = Open(Index); OffsetOf(Pixel) != NoPixelOffset) {
-                Open(Kept++) = Pixel;
-            }
-        }
-        SidesUpTo(Used, Kept);
-    } else if (Whole) {
+    if (Whole) {
         for (OpenSide& Begun : OpenSides_) {
             Sides_.push_back({Begun.Side, std::move(Begun.Name), static_cast<int>(Begun.First), 0});
         }
@@ -263,12 +232,12 @@ bool ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
     // A side's steps run up to the next side's first, the last side's to the change's end.
     for (std::size_t Side = 0; Side < Sides_.size(); ++Side) {
         Sides_[Side].End =
-            Side + 1 < Sides_.size() ? Sides_[Side + 1].First : static_cast<int>(Kept);
+            Side + 1 < Sides_.size() ? Sides_[Side + 1].First : static_cast<int>(Used);
     }
     OpenSides_.clear();
     SidesLeftOut_ = Whole ? LeftOut : 0;
     Figure_ = Drawn;
-    Sealed_ = Whole ? Kept : 0;
+    Sealed_ = Whole ? Used : 0;
     SealedStart_ = OpenStart_;
     OpenStart_ = EndSlot;
     if (!Whole || !AreasOpen_) {

@@ -10,8 +10,8 @@
 // has, so that writing a step never makes the compiler read them again.
 using PixelStep = unsigned long long;
 
-// Offsets no pixel has: a call outside the picture, which changes nothing, and a step that is
-// not one pixel (its low 32 bits tell which).
+// Offsets no pixel has: the first of them, below which every pixel's offset must lie, and a step
+// that is not one pixel (its low 32 bits tell which).
 inline constexpr std::uint32_t NoPixelOffset = 0xFFFFFFFEu;
 inline constexpr std::uint32_t AreaOffset = 0xFFFFFFFFu;
 
