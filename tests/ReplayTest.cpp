@@ -1049,29 +1049,26 @@ void ReplayTest::calls_outside_the_picture_are_not_steps() {
         Canvas->SetPixel(3, 480, clBlue);
         Canvas->SetPixel(4, 4, clRed);
     });
+    // The two pixels set inside, as the table lists them.
+    const QString Listed =
+        "passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta\n"
+        "1\tpixel\t3\t476\t3\t3\tazul\t\t\t\t\t\t\n"
+        "2\tpixel\t4\t475\t4\t4\tvermelho\t\t\t\t\t\t\n";
     Choose("Copiar os passos");
-    QCOMPARE(
-        QGuiApplication::clipboard()->text(),
-        QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta\n"
-                "1\tpixel\t3\t476\t3\t3\tazul\t\t\t\t\t\t\n"
-                "2\tpixel\t4\t475\t4\t4\tvermelho\t\t\t\t\t\t\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), Listed);
     // However many calls outside there are, more than the room has slots, they take none: the
     // last change stays, and is listed as it was.
-    const std::uint64_t Listed = Canvas->LastChange()->Serial();
+    const std::uint64_t Last = Canvas->LastChange()->Serial();
     Event([Canvas] {
         for (int I = 0; I < 4 * static_cast<int>(ChangeRecord::Capacity); ++I) {
             Canvas->SetPixel(-1, I, clBlue);
         }
     });
     QVERIFY(Canvas->LastChange());
-    QCOMPARE(Canvas->LastChange()->Serial(), Listed);
+    QCOMPARE(Canvas->LastChange()->Serial(), Last);
     QGuiApplication::clipboard()->clear();
     Choose("Copiar os passos");
-    QCOMPARE(
-        QGuiApplication::clipboard()->text(),
-        QString("passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta\n"
-                "1\tpixel\t3\t476\t3\t3\tazul\t\t\t\t\t\t\n"
-                "2\tpixel\t4\t475\t4\t4\tvermelho\t\t\t\t\t\t\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), Listed);
 }
 
 void ReplayTest::the_pace_fits_ten_seconds_data() {
