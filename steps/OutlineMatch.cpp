@@ -3,6 +3,7 @@
 #include "steps/StepSides.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -156,34 +157,33 @@ OutlineMatch::OutlineMatch(const StepSides& Steps) {
     Along_ = std::move(Best.Along);
     Extra_ = std::move(Best.Extra);
     // What the declarations took of each half: where a declared side has an end at a corner
-    // the half places.
+    // the half places, the first such corner tells.
     const int Bottom = Steps.Record().PictureSize().height() - 1;
-    for (const bool Column : {true, false}) {
-        if (!(Column ? HalfColumn : HalfRow)) {
-            continue;
-        }
-        bool Taken = false;
-        for (std::size_t S = 0; S < Sides_.size() && !Taken; ++S) {
+    const auto DeclaredAt = [&](std::size_t S, int X, int Y) {
+        return std::any_of(Sides_[S].Declared.begin(), Sides_[S].Declared.end(), [&](int D) {
+            const TSide& Of = Steps.Record().Sides()[static_cast<std::size_t>(D)].Side;
+            return (Of.X1 == X && Bottom - Of.Y1 == Y) || (Of.X2 == X && Bottom - Of.Y2 == Y);
+        });
+    };
+    const auto Taken = [&](bool Column) -> std::optional<HalfTaken> {
+        const int P1 = Column ? P.X1 : P.Y1, P2 = Column ? P.X2 : P.Y2, P3 = Column ? P.X3 : 0;
+        for (std::size_t S = 0; S < Sides_.size(); ++S) {
             const TOutlineSide& Of = Outline->Sides[S];
             for (const auto& [Corner, X, Y] :
                  {std::tuple{Of.From, Sides_[S].Ends.X1, Sides_[S].Ends.Y1},
                   std::tuple{Of.To, Sides_[S].Ends.X2, Sides_[S].Ends.Y2}}) {
                 const TOutlineTerm& Term = Column ? Corner.X : Corner.Y;
-                const bool Halved =
-                    Column ? ::Halves(Term, P.X1, P.X2, P.X3) : ::Halves(Term, P.Y1, P.Y2, 0);
-                for (const int D : Sides_[S].Declared) {
-                    const TSide& Declared =
-                        Steps.Record().Sides()[static_cast<std::size_t>(D)].Side;
-                    const bool AtCorner = (Declared.X1 == X && Bottom - Declared.Y1 == Y) ||
-                                          (Declared.X2 == X && Bottom - Declared.Y2 == Y);
-                    if (Halved && AtCorner && !Taken) {
-                        Taken = true;
-                        const int Sum = Column ? Term.A1 * P.X1 + Term.A2 * P.X2 + Term.A3 * P.X3
-                                               : Term.A1 * P.Y1 + Term.A2 * P.Y2;
-                        Halves_.push_back({Column, Term, Sum, Column ? X : Y});
-                    }
+                if (::Halves(Term, P1, P2, P3) && DeclaredAt(S, X, Y)) {
+                    return HalfTaken{Column, Term, Term.A1 * P1 + Term.A2 * P2 + Term.A3 * P3,
+                                     Column ? X : Y};
                 }
             }
+        }
+        return std::nullopt;
+    };
+    for (const bool Column : {true, false}) {
+        if (const std::optional<HalfTaken> Half = Taken(Column)) {
+            Halves_.push_back(*Half);
         }
     }
 }
