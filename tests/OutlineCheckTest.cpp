@@ -41,6 +41,8 @@ private Q_SLOTS:
     void a_change_of_no_figure_is_checked_as_declared();
     void the_check_keeps_the_points_the_command_drew_from();
     void the_value_after_a_gap_is_its_own_column_s();
+    void the_faults_after_the_first_are_counted_by_kind_data();
+    void the_faults_after_the_first_are_counted_by_kind();
 
 private:
     // Figure drawn from Points as the draw command does it: one event, its figure told first.
@@ -325,6 +327,56 @@ void OutlineCheckTest::the_value_after_a_gap_is_its_own_column_s() {
                              return Said.startsWith("p = " + Working(Line, 6) + " ");
                          }),
              qPrintable(Readout->text() + "\nexpected p = " + Working(Line, 6)));
+}
+
+void OutlineCheckTest::the_faults_after_the_first_are_counted_by_kind_data() {
+    QTest::addColumn<QLine>("side");
+    QTest::addColumn<QList<QPoint>>("pixels");
+    QTest::addColumn<QString>("line");
+    // An upright side from row 469 (Y 10) up to row 459 (Y 20), along column 10.
+    const auto Upright = [](int LastRow, QList<QPoint> Off = {}) {
+        QList<QPoint> Pixels;
+        for (int Row = 469; Row >= LastRow; --Row) {
+            Pixels << QPoint(10, Row);
+        }
+        for (const QPoint& Moved : Off) {
+            Pixels[469 - Moved.y()] = Moved;
+        }
+        return Pixels;
+    };
+    // Rows 461 to 459 left out: Y 18, and two more.
+    QTest::newRow("three rows missing") << QLine(10, 469, 10, 459) << Upright(462)
+                                        << "lado: falta a linha Y 18 (faltam mais 2 linhas)";
+    QTest::newRow("two rows missing") << QLine(10, 469, 10, 459) << Upright(461)
+                                      << "lado: falta a linha Y 19 (falta mais 1 linha)";
+    // Rows 467 and 465 a column off, a pixel away, and so without a pixel of the side.
+    QTest::newRow("two pixels off")
+        << QLine(10, 469, 10, 459) << Upright(459, {QPoint(11, 467), QPoint(11, 465)})
+        << "lado: passo 3 (X 11, Y 12) a 1,0 pixel da linha ideal (e mais 1 pixel fora da linha "
+           "ideal; faltam 2 linhas)";
+    // A run along row 469 whose columns 18 to 20 are left out.
+    QList<QPoint> Run;
+    for (int X = 10; X <= 17; ++X) {
+        Run << QPoint(X, 469);
+    }
+    QTest::newRow("three columns missing")
+        << QLine(10, 469, 20, 469) << Run << "lado: falta a coluna X 18 (faltam mais 2 colunas)";
+}
+
+// figuras-conferir's line of a side: its first fault in full, the others counted by kind.
+void OutlineCheckTest::the_faults_after_the_first_are_counted_by_kind() {
+    QFETCH(QLine, side);
+    QFETCH(QList<QPoint>, pixels);
+    QFETCH(QString, line);
+    const ChangeRecord* Record = Drawn(-1, {}, [&](TCanvas& Canvas) {
+        Canvas.BeginSide({side.x1(), side.y1(), side.x2(), side.y2()}, "lado");
+        for (const QPoint& Pixel : pixels) {
+            Canvas.SetPixel(Pixel.x(), Pixel.y(), clGreen);
+        }
+    });
+    QVERIFY(Record);
+    const StepSides Sides(*Record);
+    QCOMPARE(FaultLines(Sides, SideCheck(Sides)), QStringList{line});
 }
 
 QTEST_MAIN(OutlineCheckTest)
