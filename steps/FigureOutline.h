@@ -129,25 +129,21 @@ constexpr TOutlineEnds EndsOf(const TOutlineSide& Side, const TFigurePoints& P, 
 }
 
 // Whether the figure's outline has a half of a column (a row) that is not whole at these points.
-constexpr bool HalvesColumn(const TFigureOutline& Outline, const TFigurePoints& P) {
+constexpr bool HalvesAt(const TFigureOutline& Outline, const TFigurePoints& P, bool Column) {
     for (int S = 0; S < Outline.SideCount; ++S) {
         for (const TOutlineCorner& C : {Outline.Sides[S].From, Outline.Sides[S].To}) {
-            if (Halves(C.X, P.X1, P.X2, P.X3)) {
+            if (Column ? Halves(C.X, P.X1, P.X2, P.X3) : Halves(C.Y, P.Y1, P.Y2, 0)) {
                 return true;
             }
         }
     }
     return false;
 }
+constexpr bool HalvesColumn(const TFigureOutline& Outline, const TFigurePoints& P) {
+    return HalvesAt(Outline, P, true);
+}
 constexpr bool HalvesRow(const TFigureOutline& Outline, const TFigurePoints& P) {
-    for (int S = 0; S < Outline.SideCount; ++S) {
-        for (const TOutlineCorner& C : {Outline.Sides[S].From, Outline.Sides[S].To}) {
-            if (Halves(C.Y, P.Y1, P.Y2, 0)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return HalvesAt(Outline, P, false);
 }
 
 // Whether the outline is sound at these points, with either value of each half: every side but a
