@@ -49,8 +49,8 @@ SideCheck::SideCheck(const StepSides& Sides)
         const TSide& Declared = Record.Sides()[static_cast<std::size_t>(Side)].Side;
         // A side along a side of the outline, not with its ends, is held to that side's segment,
         // between its own ends.
-        const int Along = Outline_.Applies() ? Outline_.AlongOf(Side) : -2;
-        if (Along == -1) {
+        const int Along = Outline_.AlongOf(Side); // −1 where the change is of no figure, too
+        if (Outline_.Applies() && Along < 0) {
             Result.Extra = true;
             for (const int Index : Steps) {
                 Steps_[static_cast<std::size_t>(Index)].What = Verdict::Extra;
