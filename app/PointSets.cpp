@@ -47,7 +47,7 @@ std::string FigureName(int Figure) { return OutlineOf(Figure)->Figure; }
 
 bool TakesPoint3(int Figure) { return OutlineOf(Figure)->Accepted.Point3; }
 
-std::vector<PointSet> PointSetsFor(int Figure) {
+std::vector<PointSet> PointSetsFor(int Figure, unsigned Seed) {
     const TAcceptedPoints& Rule = OutlineOf(Figure)->Accepted;
     const int W = Rule.MinWidth, H = Rule.MinHeight;
     std::vector<PointSet> Sets;
@@ -78,7 +78,7 @@ std::vector<PointSet> PointSetsFor(int Figure) {
             Sets.push_back(Points);
         }
     }
-    Numbers Random(RandomSeed + static_cast<unsigned>(Figure));
+    Numbers Random(Seed + static_cast<unsigned>(Figure));
     for (int I = 0; I < RandomPointSets; ++I) {
         PointSet Points;
         Points[0] = Random.Between(0, Rule.MaxX1);

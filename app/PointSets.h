@@ -17,11 +17,12 @@ using PointSet = std::array<int, 5>;
 std::string FigureName(int Figure);
 bool TakesPoint3(int Figure);
 
-// How many random sets follow the fixed ones, and the seed they come from.
+// How many random sets follow the fixed ones, and the seed they come from unless a teacher gives
+// one of their own (so that a routine cannot be fitted to the published sets).
 inline constexpr int RandomPointSets = 200;
 inline constexpr unsigned RandomSeed = 20261225;
 
-std::vector<PointSet> PointSetsFor(int Figure);
+std::vector<PointSet> PointSetsFor(int Figure, unsigned Seed = RandomSeed);
 
 // "(10, 10, 60, 40)", with X3 for the figures that take it.
 std::string Describe(int Figure, const PointSet& Points);

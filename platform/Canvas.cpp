@@ -78,9 +78,10 @@ bool TCanvas::RecordsAreas() const {
     return Record_ && NextSlot() - Record_->OpenStart() < ChangeRecord::Capacity;
 }
 
+String TCanvas::RunawayDeed() { return "pôs mais de " + Grouped(MostPixelCalls) + " pixels"; }
+
 void TCanvas::EndRunawayFigure() {
-    throw EFiguraSemFim("A figura não terminou: pôs mais de " + Grouped(MostPixelCalls) +
-                        " pixels.");
+    throw EFiguraSemFim("A figura não terminou: " + RunawayDeed() + ".");
 }
 
 TColor TCanvas::GetPixel(int X, int Y) const {

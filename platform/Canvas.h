@@ -104,6 +104,8 @@ public:
     // The most SetPixel calls one event may make: 16 times as many as the window's picture has
     // pixels, far more than any figure takes and over in a few milliseconds.
     static constexpr std::uint64_t MostPixelCalls = 16 * 640 * 480;
+    // What a routine ended for it did, as its message says: "pôs mais de 4 915 200 pixels".
+    static String RunawayDeed();
 
     // How many times SetPixel has been called, inside the picture or not.
     std::uint64_t PixelCalls() const { return PixelCalls_; }
