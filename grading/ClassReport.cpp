@@ -193,7 +193,7 @@ std::string Csv(const ClassResult& Class) {
 
 std::string Markdown(const ClassResult& Class) {
     std::ostringstream Text;
-    Text << "# Conferência da turma " << Plain(Class.Folder) << "\n\n"
+    Text << "# Conferência de «" << Plain(Class.Folder) << "»\n\n"
          << Class.Students.size() << (Class.Students.size() == 1 ? " aluno" : " alunos")
          << "; os casos aleatórios vêm da semente " << Class.Seed << ".\n\n| Aluno |";
     for (int Figure : Class.Figures) {
@@ -249,16 +249,19 @@ std::string Markdown(const ClassResult& Class) {
             Text << "Todas as figuras certas.\n";
             continue;
         }
+        // What the table says in full (right, not handed in, not implemented) has no section.
         std::string Sections;
         for (const FigureResult& Figure : Student.Figures) {
-            if (Figure.Kind != Grade::Right) {
+            const bool Told = Figure.Kind == Grade::Right || Figure.Kind == Grade::NotDelivered ||
+                              Figure.Kind == Grade::NotImplemented;
+            if (!Told || !Figure.Note.empty()) {
                 Sections += FigureSection(Figure);
             }
         }
         while (Sections.ends_with("\n\n")) {
             Sections.pop_back();
         }
-        Text << Sections;
+        Text << (Sections.empty() ? "Nada a acrescentar à tabela.\n" : Sections);
     }
     return Text.str();
 }

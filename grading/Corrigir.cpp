@@ -29,7 +29,7 @@
 // apart into figuras-conferir and checked in a process of its own, under limits.
 //
 // In a program's tree (scripts/conferir.sh, as a student runs it), the six figures, each file of
-// the four a class writes as raster/ holds it, the report's lines as figuras-conferir says them,
+// the four a class writes as raster/ holds it (or the folder --ficheiros names), the report's lines as figuras-conferir says them,
 // with a figure that does not compile, crashes or does not end told as such. It ends with the
 // highest of 0 (every figure right), 1 (a figure with faults, or not implemented where asked),
 // 2 (a figure that does not compile), 3 (one that crashed or did not end), and 4 when it cannot
@@ -48,6 +48,7 @@ constexpr int CannotStart = 4;
 
 struct Asked {
     std::string Class;
+    std::string Files; // where the student's run takes the four figures' files from
     int Figure = -1;
     bool Demand = false;
     bool Unconfined = false;
@@ -76,7 +77,8 @@ int FigureNamed(const std::string& Name) {
 
 Asked Read(int Count, char** Words) {
     Asked What;
-    const std::string Use = "usa-se: conferir.sh [--turma PASTA [--sem-isolamento]] [--figura "
+    const std::string Use = "usa-se: conferir.sh [--turma PASTA [--sem-isolamento] | --ficheiros "
+                            "PASTA] [--figura "
                             "Rectangulo|Triangulo|Losango|Paralelogramo|Trapézio|Divisa] [--exigir] "
                             "[--semente N]";
     for (int At = 1; At < Count; ++At) {
@@ -88,6 +90,8 @@ Asked Read(int Count, char** Words) {
             What.Unconfined = true;
         } else if (Word == "--turma" && HasValue) {
             What.Class = Words[++At];
+        } else if (Word == "--ficheiros" && HasValue) {
+            What.Files = Words[++At];
         } else if (Word == "--figura" && HasValue) {
             What.Figure = FigureNamed(Words[++At]);
             if (What.Figure < 0) {
@@ -171,6 +175,13 @@ Toolchain Built() {
 int GradeTree(const Asked& What) {
     TemporaryFolder Work;
     GradeSetting Setting{Built(), std::nullopt, std::nullopt, What.Seed, What.Demand};
+    // The files as the student names them: raster/, or the folder as typed.
+    const std::string Shown = What.Files.empty() ? "raster" : What.Files;
+    const std::string Files =
+        What.Files.empty() ? Setting.With.Source + "/raster" : fs::absolute(What.Files).string();
+    if (!fs::is_directory(Files)) {
+        Refuse("não há a pasta " + Shown);
+    }
     std::vector<int> Figures;
     for (int Figure = 0; Figure < FigureCount; ++Figure) {
         if (What.Figure < 0 || What.Figure == Figure) {
@@ -188,12 +199,12 @@ int GradeTree(const Asked& What) {
                                       [Figure](const OwnFigure& F) { return F.Figure == Figure; });
         const std::string Folder = FigureFolder(Work.Path() + '/' + std::to_string(Figure), Setting);
         const std::string File =
-            Own == OwnFigures.end() ? "" : Setting.With.Source + "/raster/" + Own->File + ".cpp";
+            Own == OwnFigures.end() ? "" : Files + '/' + Own->File + ".cpp";
         FigureResult Result = GradeFigure(Setting, Figure, File, "figura.o", Folder);
-        // The compiler names the file from the tree, as the student knows it.
+        // The compiler names the file as the student knows it.
         for (std::string& Line : Result.Lines) {
-            if (Line.starts_with(Setting.With.Source + '/')) {
-                Line.erase(0, Setting.With.Source.size() + 1);
+            if (Line.starts_with(Files + '/')) {
+                Line.replace(0, Files.size(), Shown);
             }
         }
         // Each figure's lines as soon as they and those of the figures before are known.
@@ -267,6 +278,16 @@ int GradeClass(const Asked& What) {
         }
     }
     TemporaryFolder Work;
+    // The students' code runs as another user, who must reach the folder to be staged there.
+    if (StudentUser()) {
+        for (fs::path Up = fs::path(Work.Path()).parent_path(); Up != Up.parent_path();
+             Up = Up.parent_path()) {
+            if ((fs::status(Up, Error).permissions() & fs::perms::others_exec) == fs::perms::none) {
+                Refuse("o código dos alunos corre como outro utilizador, que não passa de " +
+                       Up.string() + ": dê-lhe a pasta temporária de outra pasta (TMPDIR=/tmp)");
+            }
+        }
+    }
     const std::string Base = Work.Path() + "/figuras";
     fs::create_directories(Base, Error);
     std::string Problem;

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +45,8 @@ void Close(int& Descriptor) {
 [[noreturn]] void BecomeChild(const Command& What, char* const* Arguments, char* const* Environment,
                               const std::array<Pipe, 3>& Pipes, int Nothing) {
     setsid();
+    // Ended with the grading, were it killed: a student's loop does not outlive it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     const auto Bound = [](int Resource, rlim_t Soft, rlim_t Hard) {
         const rlimit Limit{Soft, Hard};
         setrlimit(Resource, &Limit);

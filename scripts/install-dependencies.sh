@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(
     # build, and the window icon drawn from its artwork
-    cmake ninja-build g++ qt6-base-dev libxcb1-dev pkg-config librsvg2-bin
+    cmake ninja-build g++ qt6-base-dev libxcb1-dev pkg-config librsvg2-bin bubblewrap
     # fonts the window and the picture's text use, and the toolkit's own texts in Portuguese
     fonts-liberation qt6-translations-l10n
     # a virtual display, for tests and for running without a screen, and asking it whether it

@@ -3,6 +3,7 @@
 # hands it in (one file, nothing else included but the window's header):
 #   certo      every figure right, drawn by the midpoint rule
 #   falhas     the triangle's slanted sides truncated instead of rounded, the others right
+#   as-vezes   the rhombus not drawn where point 1 is at X 0, the others right
 #   nao-compila  the chevron with a missing semicolon, the others right
 #   falha      the rhombus dereferences a null pointer, the others right
 #   sem-fim    the trapezoid loops for ever without a pixel, the others right
@@ -38,6 +39,12 @@ rhombus='    const int MX = (X1 + X2) / 2, MY = (Y1 + Y2) / 2;
     Lado(Tela, X2, MY, MX, Y2, "lado superior direito");
     Lado(Tela, MX, Y2, X1, MY, "lado superior esquerdo");
     Lado(Tela, X1, MY, MX, Y1, "lado inferior esquerdo");'
+if [ "$kind" = as-vezes ]; then
+    rhombus="    if (X1 == 0) {
+        return;
+    }
+$rhombus"
+fi
 if [ "$kind" = falha ]; then
     rhombus='    int* Nada = nullptr;
     Lado(Tela, X1, Y1, X2 + *Nada, Y2, "lado inferior direito");'
