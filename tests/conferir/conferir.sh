@@ -3,9 +3,10 @@
 # figure right and the others not implemented; built with a right triangle of a student's in the
 # triangle's file, that one right too; built with a triangle whose slanted sides are truncated
 # instead of rounded, its faulty sides named, each with the step, the pixel and the distance, and
-# the exit code 1; built with a trapezoid that draws its base only, a chevron whose notch is a
-# column too deep and one whose loop never ends, every case of each faulty, with the lines that
-# say why; built with a rhombus that draws nothing in some cases, those cases faulty. A figure a class has drawn in its own file is held to be right.
+# the exit code 1; built with a trapezoid that draws its base only and a chevron whose notch is a
+# column too deep, every case of each faulty, with the lines that say why; one whose loop never
+# ends, told by its first case, with the exit code 3; built with a rhombus that draws nothing in
+# some cases, those cases faulty. A figure a class has drawn in its own file is held to be right.
 set -euo pipefail
 shipped=$1 right=$2 truncated=$3 base_only=$4 too_deep=$5 endless=$6 sometimes=$7
 shipped_files=$8
@@ -91,10 +92,11 @@ Divisa (10, 10, 60, 40, 35): falta o lado de (35, 25) a (10, 10)"
     fail "the deep notch of the guide's chevron is not told as expected:
 $(grep -F '(10, 10, 60, 40, 35)' <<<"$output")"
 
-# Each case ended by the canvas, and the run goes on to the end.
-check "a chevron that never ends" "$endless" 1 "$(figures_but Divisa '213 de 213 casos com falhas')"
-[ "$(grep -cxE 'Divisa \([0-9, ]+\): não terminou' <<<"$output")" = 213 ] ||
-    fail "not every case of the endless chevron is told as one that did not end"
+# Ended by the canvas at its first case, (0, 0, 2, 2, 1) (X3 raised to X1 + 1), told by it, and
+# drawn no further.
+check "a chevron that never ends" "$endless" 3 \
+    "$(figures_but Divisa 'não terminou: pôs mais de 4 915 200 pixels (caso (0, 0, 2, 2, 1))')"
+[ "$(grep -c '^Divisa' <<<"$output")" = 1 ] || fail "the endless chevron: more than its line"
 
 # Right where it draws; where point 1 is at X 0 it draws nothing, which is a fault there.
 undrawn=$("$sometimes" 2>/dev/null | grep -cE '^Losango \(0, ') || true
@@ -124,23 +126,6 @@ said=$("$shipped" --figura Nada 2>&1 >/dev/null) || status=$?
 # Its report alone, with no runtime folder set (as under sudo or cron): nothing on its errors.
 said=$(env -u XDG_RUNTIME_DIR "$shipped" 2>&1 >/dev/null) || true
 [ -z "$said" ] || fail "beside its report it printed: $(head -2 <<<"$said")"
-
-# Each line is out as soon as it is known: killed while it checks the endless chevron, the
-# figures before it are all in the file it writes to.
-partial=$(mktemp)
-trap 'rm -f "$partial"' EXIT
-"$endless" >"$partial" 2>/dev/null &
-pid=$!
-until grep -q '^Trapézio: ' "$partial" || ! kill -0 "$pid" 2>/dev/null; do
-    sleep 0.01
-done
-if kill -9 "$pid" 2>/dev/null; then
-    wait "$pid" 2>/dev/null || true
-    [ "$(grep -c ': ' "$partial")" = 5 ] ||
-        fail "killed at the chevron, the file holds: $(cat "$partial")"
-else
-    fail "its lines were not in the file before it ended: written at its end only"
-fi
 
 [ "$failures" = 0 ] || exit 1
 echo "figuras-conferir: as built, with a right triangle, a truncated one, a rhombus drawn in some cases, a trapezoid with its base only, a chevron too deep and one without end, as expected"
