@@ -12,8 +12,10 @@ students=$source/tests/turma hostile=$source/tests/fixtures/hostis
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-work=$(mktemp -d)
-# The students' code runs as another user when this runs as root: it must reach its folders.
+# Outside /tmp, which the sandbox hides: a sandbox that showed the machine's folders would show
+# the other students' there. The students' code runs as another user when this runs as root: it
+# must reach its folders.
+work=$(mktemp -d -p /var/tmp figuras-turma.XXXXXX)
 chmod 755 "$work"
 secret=
 listener=
@@ -45,9 +47,10 @@ fi
 # Ana's figures are right. Bruno's rhombus draws nothing where point 1 is at X 0: of the
 # rhombus's point sets, the fixed ones (0, 0, 2, 2), (0, 0, 639, 479), (0, 0, 639, 2) (Y2 raised
 # to the rhombus's least height) and (0, 0, 3, 479); none of the seed's 200 random ones has X1 0.
-# Carla's triangle reads through a null pointer (signal 11), her rhombus loops for ever (its CPU
-# limit, 10 s), her trapezoid asks for 4 GiB (past the 512 MiB limit), each at its figure's first
-# point set, her chevron misses a semicolon, and a file beside them is not a figure.
+# Carla's triangle reads through a null pointer (signal 11) at the guide's case, the eleventh of
+# its point sets; her rhombus loops for ever (its CPU limit, 10 s) and her trapezoid asks for
+# 4 GiB (past the 512 MiB limit), each at its figure's first point set; her chevron misses a
+# semicolon, and a file beside them is not a figure.
 class=$work/turma
 bash "$students/aluno.sh" certo "$class/Ana Sá"
 bash "$students/aluno.sh" as-vezes "$class/bruno, o 2.º"
@@ -104,9 +107,9 @@ expected_md=$(cat <<'EOF'
 
 ### Triangulo: terminou com um erro
 
-Triangulo: terminou com um erro (sinal 11) no caso (0, 0, 1, 2).
+Triangulo: terminou com um erro (sinal 11) no caso (10, 10, 60, 40).
 
-- Caso (0, 0, 1, 2): na janela, Triangulo com X1 0, Y1 0, X2 1, Y2 2, e Desenha.
+- Caso (10, 10, 60, 40): na janela, Triangulo com X1 10, Y1 10, X2 60, Y2 40, e Desenha.
 
 ### Losango: não terminou
 
