@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds a release of Figuras with its benchmarks and runs them once, on an Xvfb of its own: the
-# cost of a pixel, of a draw command and of the start-up, each against its floor. Arguments go to
+# cost of a pixel, of a draw command and of the start-up, each against its floor; then the grading
+# of a generated class of 100 students, on all the cores and on two. Arguments go to
 # the benchmark program (Google Benchmark's flags, or --quick for a run that only shows that
 # every measurement works). Where the Windows build is there (scripts/test.sh, or
 # scripts/package-windows.sh, then `cmake --build --preset windows`), its start-up under Wine is
@@ -33,6 +34,9 @@ if [ -n "$zip" ] && [ -f "$label" ] && [ -f build/windows/wine.env ] && command 
     wineserver -p
 fi
 bash tests/benchmarks/on-own-display.sh build/benchmark/tests/benchmarks/FigurasBenchmark "$@"
+quick=()
+[[ " $* " == *" --quick "* ]] && quick=(--quick)
+bash tests/benchmarks/class-grading.sh build/benchmark/grading/figuras-corrigir "${quick[@]}"
 
 site=$(first_of build/last-commit/web/build/web/stage/figuras-*-web build/web/stage/figuras-*-web)
 web_build=${site%build/web/stage/*}build/web/build

@@ -93,6 +93,15 @@ run "never ending" 3 "$work/sem-fim"
 [ "$(figures)" = "${right/Losango: certo em 211 casos/Losango: não terminou em 10 s (caso (0, 0, 2, 2))}" ] ||
     fail "never ending: $(figures)"
 
+# A child it starts, meant to outlive it, ends with its figure's process.
+cp -r "$work/certo" "$work/filho"
+cp "$hostile/filho.cpp" "$work/filho/Triangulo.cpp"
+run "a child left running" 0 "$work/filho" --figura Triangulo
+[ "$output" = "Triangulo: não implementado" ] || fail "a child left running: $output"
+# (Killed, it may take a moment to be gone.)
+for _ in $(seq 40); do pgrep -x figuras-filho >/dev/null || break; sleep 0.05; done
+pgrep -x figuras-filho >/dev/null && fail "a routine's child outlived its figure's process"
+
 # As shipped, the notice (the files the grading builds as shipped, beside it): not implemented,
 # a fault only when asked for grading.
 run "as shipped" 0 "$(dirname "$corrigir")/shipped"

@@ -239,6 +239,7 @@ done
 [ "$(find "$hostile_class" -name 'figuras-hostil-*' | wc -l)" = 0 ] ||
     fail "a student's routine wrote into the class's folder"
 grep -q ligou "$work/listener" && fail "a student's routine connected to 127.0.0.1:$port"
+for _ in $(seq 40); do pgrep -x figuras-filho >/dev/null || break; sleep 0.05; done
 pgrep -x figuras-filho >/dev/null && fail "a student's child outlived the grading"
 [ -z "$(ls -A "$TMPDIR")" ] || fail "the grading left in its temporary folder: $(ls -A "$TMPDIR")"
 
