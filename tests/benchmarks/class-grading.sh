@@ -2,7 +2,8 @@
 # The grading of a generated class: 100 students (40 right, 30 faulty, 10 whose chevron does not
 # compile, 10 whose rhombus crashes, 10 whose trapezoid loops for ever without a pixel, each with
 # all four files), graded in the sandbox, on all the cores and then on two; the wall time, the
-# students a second, and the largest process's peak memory. With --quick, a class of 10.
+# students a second, and the peak of the memory its processes take together (sampled every
+# 0.1 s). With --quick, a class of 10.
 # Usage: class-grading.sh FIGURAS-CORRIGIR [--quick]
 set -euo pipefail
 corrigir=$1
@@ -23,14 +24,26 @@ for kind_count in certo:4 falhas:3 nao-compila:1 falha:1 sem-fim:1; do
     done
 done
 
+# The resident memory of the grading's processes together, in KiB, at its highest while $1 runs.
+peak_of() {
+    local peak=0 total
+    while kill -0 "$1" 2>/dev/null; do
+        total=$(ps -e -o rss=,comm= | awk '$2 ~ /^(figuras-corrigi|figuras-conferi|bwrap|c\+\+|g\+\+|cc1plus|as|collect2|ld|ld\.gold)$/ { s += $1 } END { print s + 0 }')
+        [ "$total" -gt "$peak" ] && peak=$total
+        sleep 0.1
+    done
+    echo "$peak"
+}
 grade() { # label, cpus
-    local started ended peak
+    local started ended peak pid
     started=$(date +%s.%N)
-    /usr/bin/time -f '%M' -o "$work/peak" taskset -c "$2" "$corrigir" --turma "$class" >/dev/null
+    taskset -c "$2" "$corrigir" --turma "$class" >/dev/null &
+    pid=$!
+    peak=$(peak_of "$pid")
+    wait "$pid"
     ended=$(date +%s.%N)
-    peak=$(cat "$work/peak")
     awk -v label="$1" -v n="$n" -v s="$started" -v e="$ended" -v peak="$peak" 'BEGIN {
-        printf "%s: %d students in %.1f s, %.2f students a second, largest process %.0f MiB\n",
+        printf "%s: %d students in %.1f s, %.2f students a second, at most %.0f MiB at once\n",
             label, n, e - s, n / (e - s), peak / 1024 }'
 }
 echo "class grading ($n students):"
