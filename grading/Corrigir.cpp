@@ -22,6 +22,7 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -135,10 +136,15 @@ private:
     std::string Path_;
 };
 
-// Runs Count tasks, as many at once as there are cores; Done is called for each, in turn.
+// Runs Count tasks, as many at once as there are cores.
 void Parallel(std::size_t Count, const std::function<void(std::size_t)>& Task) {
     std::atomic<std::size_t> Next{0};
-    const unsigned Workers = std::max(1u, std::thread::hardware_concurrency());
+    // The cores this process may run on (taskset, a container's share), not all the machine's.
+    cpu_set_t Cores;
+    CPU_ZERO(&Cores);
+    const int Usable = sched_getaffinity(0, sizeof Cores, &Cores) == 0 ? CPU_COUNT(&Cores) : 0;
+    const unsigned Workers =
+        Usable > 0 ? static_cast<unsigned>(Usable) : std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::jthread> Pool;
     for (unsigned I = 0; I < std::min<std::size_t>(Workers, Count); ++I) {
         Pool.emplace_back([&] {
