@@ -269,8 +269,8 @@ int CheckFigure(TForm1& Form, int Figure, const Asked& What, const Report& Out) 
         return What.Demand ? Faulty : 0;
     }
     if (FaultyCases > 0) {
-        const std::string Result =
-            std::to_string(FaultyCases) + " de " + std::to_string(Sets.size()) + " casos com falhas";
+        const std::string Result = std::to_string(FaultyCases) + " de " +
+                                   std::to_string(Sets.size()) + " casos com falhas";
         Out.Line(Name + ": " + Result);
         Out.Result(Result);
         return Faulty;

@@ -213,10 +213,9 @@ std::string Markdown(const ClassResult& Class) {
     }
     Text << "\n## Resumo\n\n";
     for (std::size_t I = 0; I < Class.Figures.size(); ++I) {
-        const auto Right = std::count_if(Class.Students.begin(), Class.Students.end(),
-                                         [I](const StudentResult& Student) {
-                                             return Student.Figures[I].Kind == Grade::Right;
-                                         });
+        const auto Right = std::count_if(
+            Class.Students.begin(), Class.Students.end(),
+            [I](const StudentResult& Student) { return Student.Figures[I].Kind == Grade::Right; });
         Text << "- " << FigureName(Class.Figures[I]) << ": " << Right << " de "
              << Class.Students.size() << " certos\n";
     }

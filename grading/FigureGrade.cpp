@@ -127,8 +127,8 @@ FigureResult GradeFigure(const GradeSetting& Setting, int Graded, const std::str
         }
         return NotCompiling(Errors);
     }
-    std::vector<std::string> Checking{Program,  "--figura", Name, "--canal", "3",
-                                      "--semente", std::to_string(Setting.Seed)};
+    std::vector<std::string> Checking{
+        Program, "--figura", Name, "--canal", "3", "--semente", std::to_string(Setting.Seed)};
     if (Setting.Demand) {
         Checking.push_back("--exigir");
     }
@@ -153,15 +153,14 @@ FigureResult GradeFigure(const GradeSetting& Setting, int Graded, const std::str
             Result.Kind = Grade::Unended;
             Result.Word = "não terminou";
             Result.Lines.push_back(Why + (Result.Case.empty() ? " (antes do primeiro caso)"
-                                                                : " (caso " + Result.Case + ")"));
+                                                              : " (caso " + Result.Case + ")"));
         } else {
             Result.Kind = Grade::Crashed;
             Result.Word = "terminou com um erro";
-            Result.Lines.push_back(
-                (Why.empty() ? Name + ": terminou com um erro (código " +
-                                   std::to_string(Ran.ExitCode) + ")"
-                             : Why) +
-                Where);
+            Result.Lines.push_back((Why.empty() ? Name + ": terminou com um erro (código " +
+                                                      std::to_string(Ran.ExitCode) + ")"
+                                                : Why) +
+                                   Where);
         }
         return Result;
     }

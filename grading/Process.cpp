@@ -78,7 +78,8 @@ bool Drain(int Descriptor, std::string& Into) {
     for (;;) {
         const ssize_t Got = read(Descriptor, Buffer, sizeof Buffer);
         if (Got > 0) {
-            Into.append(Buffer, std::min(static_cast<std::size_t>(Got), Kept - std::min(Kept, Into.size())));
+            Into.append(Buffer, std::min(static_cast<std::size_t>(Got),
+                                         Kept - std::min(Kept, Into.size())));
             continue;
         }
         if (Got < 0 && errno == EINTR) {
@@ -105,9 +106,8 @@ Outcome Run(const Command& What) {
     const int Nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
     std::vector<char*> Arguments = Pointers(What.Arguments);
     std::vector<char*> Environment = Pointers(What.Environment);
-    const bool Ready = Nothing >= 0 && std::all_of(Pipes.begin(), Pipes.end(), [](const Pipe& P) {
-                           return P.Read >= 0;
-                       });
+    const bool Ready = Nothing >= 0 && std::all_of(Pipes.begin(), Pipes.end(),
+                                                   [](const Pipe& P) { return P.Read >= 0; });
     const pid_t Child = Ready ? fork() : -1;
     if (Child == 0) {
         BecomeChild(What, Arguments.data(), Environment.data(), Pipes, Nothing);
@@ -126,7 +126,8 @@ Outcome Run(const Command& What) {
     }
     Result.Started = true;
     std::array<std::string*, 3> Into{&Result.Output, &Result.Errors, &Result.Channel};
-    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(What.Bounds.WallSeconds);
+    const auto Deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(What.Bounds.WallSeconds);
     int Status = 0;
     bool Ended = false;
     while (!Ended) {

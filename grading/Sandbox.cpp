@@ -21,13 +21,14 @@ void System(std::vector<std::string>& Arguments) {
         std::error_code Error;
         const fs::file_status Status = fs::symlink_status(Top, Error);
         if (fs::is_symlink(Status)) {
-            Arguments.insert(Arguments.end(), {"--symlink", fs::read_symlink(Top, Error).string(), Top});
+            Arguments.insert(Arguments.end(),
+                             {"--symlink", fs::read_symlink(Top, Error).string(), Top});
         } else if (fs::is_directory(Status)) {
             Arguments.insert(Arguments.end(), {"--ro-bind", Top, Top});
         }
     }
-    for (const char* Read : {"/etc/ld.so.cache", "/etc/alternatives", "/etc/fonts",
-                             "/var/cache/fontconfig"}) {
+    for (const char* Read :
+         {"/etc/ld.so.cache", "/etc/alternatives", "/etc/fonts", "/var/cache/fontconfig"}) {
         if (fs::exists(Read)) {
             Arguments.insert(Arguments.end(), {"--ro-bind", Read, Read});
         }
@@ -35,9 +36,10 @@ void System(std::vector<std::string>& Arguments) {
 }
 
 std::vector<std::string> Frame(const std::string& Folder) {
-    std::vector<std::string> Arguments{Bubblewrap, "--unshare-all", "--die-with-parent",
-                                       "--new-session", "--cap-drop", "ALL", "--hostname",
-                                       "figuras", "--proc", "/proc", "--dev", "/dev"};
+    std::vector<std::string> Arguments{Bubblewrap,      "--unshare-all", "--die-with-parent",
+                                       "--new-session", "--cap-drop",    "ALL",
+                                       "--hostname",    "figuras",       "--proc",
+                                       "/proc",         "--dev",         "/dev"};
     System(Arguments);
     if (Folder.empty()) {
         Arguments.insert(Arguments.end(), {"--tmpfs", SandboxFolder});
@@ -58,8 +60,9 @@ std::vector<std::string> Sandboxed(const Sandbox& Where, const std::vector<std::
 }
 
 std::vector<std::string> StudentEnvironment(const std::string& Folder) {
-    return {"PATH=/usr/bin:/bin",      "HOME=" + Folder,           "TMPDIR=" + Folder,
-            "LC_ALL=C.UTF-8",          "QT_QPA_PLATFORM=offscreen", "QT_LOGGING_RULES=*=false",
+    return {"PATH=/usr/bin:/bin",        "HOME=" + Folder,
+            "TMPDIR=" + Folder,          "LC_ALL=C.UTF-8",
+            "QT_QPA_PLATFORM=offscreen", "QT_LOGGING_RULES=*=false",
             "XDG_CACHE_HOME=" + Folder};
 }
 

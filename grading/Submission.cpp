@@ -40,8 +40,9 @@ HandedIn ReadFile(const std::string& Path) {
     close(Descriptor);
     if (File.Content.size() > LargestFile) {
         File.Is = HandedIn::State::TooLarge;
-    } else if (std::all_of(File.Content.begin(), File.Content.end(),
-                           [](char C) { return C == ' ' || C == '\t' || C == '\n' || C == '\r'; })) {
+    } else if (std::all_of(File.Content.begin(), File.Content.end(), [](char C) {
+                   return C == ' ' || C == '\t' || C == '\n' || C == '\r';
+               })) {
         File.Is = HandedIn::State::Empty;
     } else if (File.Content.find('\0') != std::string::npos) {
         File.Is = HandedIn::State::NotText;

@@ -16,7 +16,8 @@ std::optional<Toolchain> ReadToolchain(const std::string& List, std::string& Pro
     std::string Line;
     while (std::getline(In, Line)) {
         const std::size_t Space = Line.find(' ');
-        const std::string Key = Line.substr(0, Space), Value = Space == std::string::npos ? "" : Line.substr(Space + 1);
+        const std::string Key = Line.substr(0, Space),
+                          Value = Space == std::string::npos ? "" : Line.substr(Space + 1);
         if (Key == "compilador") {
             Built.Compiler = Value;
         } else if (Key == "fonte") {
@@ -60,8 +61,9 @@ std::string Copy(const std::string& File, const std::string& Folder, const std::
     if (Error) {
         Problem = "não se pôde copiar " + File + ": " + Error.message();
     }
-    fs::permissions(fs::path(Folder) / Name, fs::perms::owner_read | fs::perms::owner_write |
-                                                 fs::perms::group_read | fs::perms::others_read,
+    fs::permissions(fs::path(Folder) / Name,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::others_read,
                     Error);
     return SeenAs + '/' + Name;
 }
@@ -79,13 +81,15 @@ std::optional<Toolchain> Stage(const Toolchain& Built, const std::string& Folder
         for (auto It = fs::recursive_directory_iterator(From, Error);
              !Error && It != fs::recursive_directory_iterator(); It.increment(Error)) {
             if (It->is_regular_file() && It->path().extension() == ".h") {
-                const fs::path To = fs::path(Folder) / "include" / fs::relative(It->path(), Built.Source);
+                const fs::path To =
+                    fs::path(Folder) / "include" / fs::relative(It->path(), Built.Source);
                 fs::create_directories(To.parent_path(), Error);
                 fs::copy_file(It->path(), To, fs::copy_options::overwrite_existing, Error);
             }
         }
         if (Error) {
-            Problem = "não se puderam copiar os cabeçalhos de " + From.string() + ": " + Error.message();
+            Problem =
+                "não se puderam copiar os cabeçalhos de " + From.string() + ": " + Error.message();
             return std::nullopt;
         }
     }
@@ -102,13 +106,16 @@ std::optional<Toolchain> Stage(const Toolchain& Built, const std::string& Folder
     for (auto It = fs::recursive_directory_iterator(Folder, Error);
          !Error && It != fs::recursive_directory_iterator(); It.increment(Error)) {
         if (It->is_directory()) {
-            fs::permissions(It->path(), fs::perms::owner_all | fs::perms::group_read |
-                                            fs::perms::group_exec | fs::perms::others_read |
-                                            fs::perms::others_exec, Error);
+            fs::permissions(It->path(),
+                            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec,
+                            Error);
         }
     }
-    fs::permissions(Folder, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
-                                fs::perms::group_read | fs::perms::others_read, Error);
+    fs::permissions(Folder,
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
+                        fs::perms::group_read | fs::perms::others_read,
+                    Error);
     if (!Problem.empty()) {
         return std::nullopt;
     }
@@ -119,8 +126,8 @@ std::vector<std::string> CompileCommand(const Toolchain& With, const std::string
                                         const std::string& Object) {
     // The flags the program is built with, but for its warnings as errors: a student's file is
     // held to compiling, and to its figure.
-    return {With.Compiler, "-std=c++20", "-O2", "-fPIC", "-fdiagnostics-color=never",
-            "-I" + With.Include, "-c", File, "-o", Object};
+    return {With.Compiler,       "-std=c++20", "-O2", "-fPIC", "-fdiagnostics-color=never",
+            "-I" + With.Include, "-c",         File,  "-o",    Object};
 }
 
 std::vector<std::string> LinkCommand(const Toolchain& With, int Graded, const std::string& Own,
