@@ -66,18 +66,79 @@ struct Runner {
     Outcome operator()(const std::vector<std::string>& Inner) const {
         Command Run;
         const bool Sandboxed = Setting.SandboxBase.has_value();
-        Run.Arguments = Sandboxed ? Sandboxed_(Inner) : Inner;
+        Run.Arguments = Sandboxed ? ::Sandboxed({*Setting.SandboxBase, Folder}, Inner) : Inner;
         Run.Environment = StudentEnvironment(Sandboxed ? SandboxFolder : Folder);
         Run.Folder = Folder;
         Run.User = Setting.User;
         return Unwrapped(::Run(Run), Sandboxed);
     }
-    std::vector<std::string> Sandboxed_(const std::vector<std::string>& Inner) const {
-        return Sandboxed({*Setting.SandboxBase, Folder}, Inner);
-    }
     // Where the figure's folder is, as its processes see it.
     std::string Seen() const { return Setting.SandboxBase ? SandboxFolder : Folder; }
 };
+
+// What figuras-conferir said on its channel: the case it announced last, its report's lines and
+// the word of its figure's result, if it came to it.
+struct Said {
+    std::string Case;
+    std::vector<std::string> Lines;
+    std::string Result;
+};
+
+Said Listen(const std::string& Channel) {
+    Said Heard;
+    for (const std::string& Line : LinesOf(Channel)) {
+        if (Line.starts_with("caso ")) {
+            Heard.Case = Line.substr(5);
+        } else if (Line.starts_with("linha ")) {
+            Heard.Lines.push_back(Line.substr(6));
+        } else if (Line.starts_with("resultado ")) {
+            Heard.Result = Line.substr(10);
+        }
+    }
+    return Heard;
+}
+
+// The figure's result from how its check ended and what it said.
+FigureResult Judged(int Figure, const Outcome& Ran) {
+    const std::string Name = FigureName(Figure);
+    Said Heard = Listen(Ran.Channel);
+    FigureResult Result;
+    Result.Figure = Figure;
+    Result.Case = Heard.Case;
+    const std::string Why = Ended(Ran, Name + ":");
+    if (Why.empty() && !Heard.Result.empty()) {
+        static const std::pair<const char*, Grade> Kinds[] = {
+            {"certo", Grade::Right},
+            {"não implementado", Grade::NotImplemented},
+            {"não terminou", Grade::Unended},
+            {"terminou com um erro", Grade::Crashed}};
+        Result.Kind = Grade::Faulty;
+        for (const auto& [Word, Kind] : Kinds) {
+            Result.Kind = Heard.Result == Word ? Kind : Result.Kind;
+        }
+        Result.Word = Heard.Result;
+        Result.Lines = std::move(Heard.Lines);
+        if (Result.Kind != Grade::Unended && Result.Kind != Grade::Crashed) {
+            Result.Case.clear();
+        }
+        return Result;
+    }
+    // Ended from outside, or by itself before its figure's result: what it said of the cases
+    // before is not the figure's result.
+    const bool Unended = Why.find("não terminou") != std::string::npos;
+    Result.Kind = Unended ? Grade::Unended : Grade::Crashed;
+    Result.Word = Unended ? "não terminou" : "terminou com um erro";
+    const std::string Case = Result.Case.empty() ? "antes do primeiro caso" : Result.Case;
+    if (Unended) {
+        Result.Lines = {Why + " (" + (Result.Case.empty() ? Case : "caso " + Case) + ")"};
+    } else {
+        const std::string How = Why.empty() ? Name + ": terminou com um erro (código " +
+                                                  std::to_string(Ran.ExitCode) + ")"
+                                            : Why;
+        Result.Lines = {How + (Result.Case.empty() ? " " : " no caso ") + Case};
+    }
+    return Result;
+}
 
 } // namespace
 
@@ -97,13 +158,9 @@ FigureResult GradeFigure(const GradeSetting& Setting, int Graded, const std::str
                          const std::string& Compiled, const std::string& Folder) {
     const Runner Run{Setting, Folder};
     const std::string Name = FigureName(Graded);
-    FigureResult Result;
-    Result.Figure = Graded;
     const auto NotCompiling = [&](const std::vector<std::string>& Errors) {
-        Result.Kind = Grade::NotCompiling;
-        Result.Word = "não compila";
-        Result.Lines = Errors;
-        Result.Lines.push_back(Name + ": não compila");
+        FigureResult Result = Found(Graded, Grade::NotCompiling, "");
+        Result.Lines.insert(Result.Lines.begin(), Errors.begin(), Errors.end());
         return Result;
     };
     std::string Own;
@@ -132,55 +189,7 @@ FigureResult GradeFigure(const GradeSetting& Setting, int Graded, const std::str
     if (Setting.Demand) {
         Checking.push_back("--exigir");
     }
-    const Outcome Ran = Run(Checking);
-    std::string Said;
-    for (const std::string& Line : LinesOf(Ran.Channel)) {
-        if (Line.starts_with("caso ")) {
-            Result.Case = Line.substr(5);
-        } else if (Line.starts_with("linha ")) {
-            Result.Lines.push_back(Line.substr(6));
-        } else if (Line.starts_with("resultado ")) {
-            Said = Line.substr(10);
-        }
-    }
-    const std::string Where =
-        Result.Case.empty() ? " antes do primeiro caso" : " no caso " + Result.Case;
-    if (const std::string Why = Ended(Ran, Name + ":"); !Why.empty() || Said.empty()) {
-        // Ended from outside, or by itself before its figure's result: what it said of the
-        // cases before is not the figure's result.
-        Result.Lines.clear();
-        if (Why.find("não terminou") != std::string::npos) {
-            Result.Kind = Grade::Unended;
-            Result.Word = "não terminou";
-            Result.Lines.push_back(Why + (Result.Case.empty() ? " (antes do primeiro caso)"
-                                                              : " (caso " + Result.Case + ")"));
-        } else {
-            Result.Kind = Grade::Crashed;
-            Result.Word = "terminou com um erro";
-            Result.Lines.push_back((Why.empty() ? Name + ": terminou com um erro (código " +
-                                                      std::to_string(Ran.ExitCode) + ")"
-                                                : Why) +
-                                   Where);
-        }
-        return Result;
-    }
-    Result.Word = Said;
-    if (Said == "certo") {
-        Result.Kind = Grade::Right;
-    } else if (Said == "não implementado") {
-        Result.Kind = Grade::NotImplemented;
-    } else if (Said == "não terminou") {
-        Result.Kind = Grade::Unended;
-    } else if (Said == "terminou com um erro") {
-        Result.Kind = Grade::Crashed;
-    } else {
-        Result.Kind = Grade::Faulty;
-    }
-    if (Result.Kind == Grade::Right || Result.Kind == Grade::Faulty ||
-        Result.Kind == Grade::NotImplemented) {
-        Result.Case.clear();
-    }
-    return Result;
+    return Judged(Graded, Run(Checking));
 }
 
 int ExitCodeOf(const FigureResult& Result, bool Demand) {
