@@ -42,13 +42,19 @@ QFont MakeCanvasFont(const QImage& Bitmap) {
     return Font;
 }
 
-// The number with its thousands apart, as Portuguese writes them: 4 915 200.
+// The number with its thousands apart, as Portuguese writes them: 4 915 200. Made a digit at a
+// time: GCC 12 for Windows warns, given a constant, of an overflow in an insert that cannot
+// happen.
 String Grouped(std::uint64_t Number) {
-    String Digits = std::to_string(Number);
-    for (auto At = Digits.size(); At > 3; At -= 3) {
-        Digits.insert(At - 3, " ");
+    const String Digits = std::to_string(Number);
+    String Text;
+    for (std::size_t At = 0; At < Digits.size(); ++At) {
+        if (At > 0 && (Digits.size() - At) % 3 == 0) {
+            Text += ' ';
+        }
+        Text += Digits[At];
     }
-    return Digits;
+    return Text;
 }
 
 // Every canvas in being, for the event boundary to report their changes.
