@@ -69,21 +69,10 @@ void WriteWhole(const fs::path& File, const std::string& Text) {
     }
 }
 
-} // namespace
-
-int GradeClass(const Asked& What) {
+// The toolchain staged where the students' code, run as whom it is run as, reads it; and how
+// each figure is then built and run.
+GradeSetting Staged(const Asked& What, const TemporaryFolder& Work) {
     std::error_code Error;
-    const fs::path Class = fs::absolute(What.Class, Error);
-    if (Error || !fs::is_directory(Class)) {
-        Refuse("não há a pasta " + What.Class);
-    }
-    if (!What.Unconfined) {
-        if (const std::optional<std::string> Problem = SandboxProblem()) {
-            Refuse(*Problem + ". O código dos alunos só se corre isolado; para o correr sem "
-                              "isolamento, peça-o com --sem-isolamento.");
-        }
-    }
-    TemporaryFolder Work;
     // The students' code runs as another user, who must reach the folder to be staged there.
     if (StudentUser()) {
         for (fs::path Up = fs::path(Work.Path()).parent_path(); Up != Up.parent_path();
@@ -98,121 +87,76 @@ int GradeClass(const Asked& What) {
     fs::create_directories(Base, Error);
     std::string Problem;
     const std::string SeenAs = What.Unconfined ? Base : SandboxBase;
-    const std::optional<Toolchain> Staged = Stage(BuiltToolchain(), Base, SeenAs, Problem);
-    if (!Staged) {
+    const std::optional<Toolchain> With = Stage(BuiltToolchain(), Base, SeenAs, Problem);
+    if (!With) {
         Refuse(Problem);
     }
     fs::permissions(Work.Path(),
                     fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec, Error);
-    GradeSetting Setting{*Staged, std::nullopt, StudentUser(), What.Seed, What.Demand};
+    GradeSetting Setting{*With, std::nullopt, StudentUser(), What.Seed, What.Demand};
     if (!What.Unconfined) {
         Setting.SandboxBase = Base;
     }
+    return Setting;
+}
 
-    ClassResult Result;
-    Result.Folder = Class.filename().string();
-    Result.Seed = What.Seed;
-    for (const OwnFigure& Own : OwnFigures) {
-        if (What.Figure < 0 || What.Figure == Own.Figure) {
-            Result.Figures.push_back(Own.Figure);
-        }
-    }
-    std::vector<std::string> Skipped;
-    std::vector<std::string> Students;
+// The class's folder read: its students' folders, by name, in the class list's order; and what
+// else it holds, but for this command's own report.
+std::vector<std::string> Students(const fs::path& Class, std::vector<std::string>& Skipped) {
+    std::vector<std::string> Names;
+    std::error_code Error;
     for (const fs::directory_entry& Entry : fs::directory_iterator(Class, Error)) {
         const std::string Name = Entry.path().filename().string();
         if (Name.starts_with('.') || Name == "conferencia.csv" || Name == "conferencia.md") {
             continue;
         }
-        if (Entry.is_directory() && !Entry.is_symlink()) {
-            Students.push_back(Name);
+        (Entry.is_directory() && !Entry.is_symlink() ? Names : Skipped).push_back(Name);
+    }
+    std::sort(Names.begin(), Names.end(), ComesBefore);
+    std::sort(Skipped.begin(), Skipped.end(), ComesBefore);
+    return Names;
+}
+
+// What a student's folder tells before anything is run: its other files, and each figure whose
+// file is missing or no source; the figures left to grade, by column.
+std::vector<std::size_t> Before(const Submission& Handed, const std::vector<int>& Figures,
+                                StudentResult& Student) {
+    Student.Student = Handed.Student;
+    if (!Handed.Others.empty()) {
+        std::string Others;
+        for (const std::string& Name : Handed.Others) {
+            Others += (Others.empty() ? "" : ", ") + Name;
+        }
+        Student.Notes.push_back("Na pasta, além das figuras (não se conferem): " + Others);
+    }
+    std::vector<std::size_t> Left;
+    for (std::size_t C = 0; C < Figures.size(); ++C) {
+        const std::size_t I = OwnIndex(Figures[C]);
+        const HandedIn& File = Handed.Files[I];
+        const std::string Note = StateNote(std::string(OwnFigures[I].File) + ".cpp", File.Is);
+        using State = HandedIn::State;
+        if (File.Is == State::Missing || File.Is == State::Empty || File.Is == State::NotAFile) {
+            Student.Figures.push_back(Found(Figures[C], Grade::NotDelivered, Note));
+        } else if (File.Is != State::Text) {
+            Student.Figures.push_back(Found(Figures[C], Grade::NotCompiling, Note));
         } else {
-            Skipped.push_back(Name);
+            Student.Figures.emplace_back();
+            Left.push_back(C);
         }
     }
-    std::sort(Students.begin(), Students.end(), ComesBefore);
-    std::vector<Submission> Handed;
-    for (const std::string& Student : Students) {
-        Handed.push_back(ReadSubmission((Class / Student).string(), Student));
-    }
+    return Left;
+}
 
-    // The tasks: a figure of a student each.
-    struct Task {
-        std::size_t Student, Column;
-    };
-    std::vector<Task> Tasks;
-    Result.Students.resize(Students.size());
-    for (std::size_t S = 0; S < Students.size(); ++S) {
-        StudentResult& Student = Result.Students[S];
-        Student.Student = Students[S];
-        if (!Handed[S].Others.empty()) {
-            std::string Others;
-            for (const std::string& Name : Handed[S].Others) {
-                Others += (Others.empty() ? "" : ", ") + Name;
-            }
-            Student.Notes.push_back("Na pasta, além das figuras (não se conferem): " + Others);
-        }
-        for (std::size_t C = 0; C < Result.Figures.size(); ++C) {
-            const int Figure = Result.Figures[C];
-            const std::size_t I = OwnIndex(Figure);
-            const HandedIn& File = Handed[S].Files[I];
-            const std::string Note = StateNote(std::string(OwnFigures[I].File) + ".cpp", File.Is);
-            using State = HandedIn::State;
-            if (File.Is == State::Missing || File.Is == State::Empty ||
-                File.Is == State::NotAFile) {
-                Student.Figures.push_back(Found(Figure, Grade::NotDelivered, Note));
-            } else if (File.Is != State::Text) {
-                Student.Figures.push_back(Found(Figure, Grade::NotCompiling, Note));
-            } else {
-                Student.Figures.emplace_back();
-                Tasks.push_back({S, C});
-            }
-        }
-    }
-
-    std::vector<std::size_t> Left(Students.size(), 0);
-    for (const Task& T : Tasks) {
-        ++Left[T.Student];
-    }
-    std::mutex Guard;
-    Progress Shown(Students.size());
-    for (std::size_t S = 0; S < Students.size(); ++S) {
-        if (Left[S] == 0) {
-            Shown.Line(StudentLine(Result.Students[S]), Students[S]);
-        }
-    }
-    Parallel(Tasks.size(), [&](std::size_t N) {
-        const Task& T = Tasks[N];
-        const int Figure = Result.Figures[T.Column];
-        const std::size_t I = OwnIndex(Figure);
-        const std::string FileName = std::string(OwnFigures[I].File) + ".cpp";
-        const std::string Folder = FigureFolder(
-            Work.Path() + "/alunos/" + std::to_string(T.Student) + '/' + OwnFigures[I].File,
-            Setting);
-        // The student's file, copied in by this program: the student's folder is only read.
-        {
-            std::ofstream Out(Folder + '/' + FileName, std::ios::binary);
-            Out << Handed[T.Student].Files[I].Content;
-        }
-        FigureResult Graded =
-            GradeFigure(Setting, Figure, FileName, OwnFigures[I].File + std::string(".o"), Folder);
-        fs::remove_all(Folder, Error);
-        const std::lock_guard Lock(Guard);
-        Result.Students[T.Student].Figures[T.Column] = std::move(Graded);
-        if (--Left[T.Student] == 0) {
-            Shown.Line(StudentLine(Result.Students[T.Student]), Students[T.Student]);
-        }
-    });
-
-    // Files handed in alike, but for the notice as shipped, which everyone starts from.
+// The files two or more students handed in alike, but for the notice as shipped, which everyone
+// starts from.
+void FindAlike(const std::vector<Submission>& Handed, ClassResult& Result) {
     for (std::size_t C = 0; C < Result.Figures.size(); ++C) {
+        const std::size_t I = OwnIndex(Result.Figures[C]);
         std::map<std::string, std::vector<std::string>> ByContent;
-        const int Figure = Result.Figures[C];
-        const std::size_t I = OwnIndex(Figure);
-        for (std::size_t S = 0; S < Students.size(); ++S) {
+        for (std::size_t S = 0; S < Handed.size(); ++S) {
             if (Handed[S].Files[I].Is == HandedIn::State::Text &&
                 Result.Students[S].Figures[C].Kind != Grade::NotImplemented) {
-                ByContent[Handed[S].Files[I].Content].push_back(Students[S]);
+                ByContent[Handed[S].Files[I].Content].push_back(Handed[S].Student);
             }
         }
         for (auto& [Content, Who] : ByContent) {
@@ -221,8 +165,86 @@ int GradeClass(const Asked& What) {
             }
         }
     }
-    std::sort(Skipped.begin(), Skipped.end(), ComesBefore);
-    Result.Skipped = Skipped;
+}
+
+} // namespace
+
+int GradeClass(const Asked& What) {
+    std::error_code Error;
+    fs::path Class = fs::absolute(What.Class, Error).lexically_normal();
+    if (!Class.has_filename()) {
+        Class = Class.parent_path();
+    }
+    if (Error || !fs::is_directory(Class)) {
+        Refuse("não há a pasta " + What.Class);
+    }
+    ClassResult Result;
+    Result.Folder = Class.filename().string();
+    Result.Seed = What.Seed;
+    for (const OwnFigure& Own : OwnFigures) {
+        if (What.Figure < 0 || What.Figure == Own.Figure) {
+            Result.Figures.push_back(Own.Figure);
+        }
+    }
+    if (Result.Figures.empty()) {
+        Refuse("numa turma confere-se o Triangulo, o Losango, o Trapézio ou a Divisa: as figuras "
+               "que a turma escreve");
+    }
+    if (!What.Unconfined) {
+        if (const std::optional<std::string> Problem = SandboxProblem()) {
+            Refuse(*Problem + ". O código dos alunos só se corre isolado; para o correr sem "
+                              "isolamento, peça-o com --sem-isolamento.");
+        }
+    }
+    TemporaryFolder Work;
+    const GradeSetting Setting = Staged(What, Work);
+    const std::vector<std::string> Names = Students(Class, Result.Skipped);
+    std::vector<Submission> Handed;
+    for (const std::string& Name : Names) {
+        Handed.push_back(ReadSubmission((Class / Name).string(), Name));
+    }
+
+    // The tasks: a figure of a student each; a student's line once all its figures are known.
+    struct Task {
+        std::size_t Student, Column;
+    };
+    std::vector<Task> Tasks;
+    std::vector<std::size_t> Left(Names.size(), 0);
+    Result.Students.resize(Names.size());
+    Progress Shown(Names.size());
+    for (std::size_t S = 0; S < Names.size(); ++S) {
+        for (std::size_t Column : Before(Handed[S], Result.Figures, Result.Students[S])) {
+            Tasks.push_back({S, Column});
+            ++Left[S];
+        }
+        if (Left[S] == 0) {
+            Shown.Line(StudentLine(Result.Students[S]), Names[S]);
+        }
+    }
+    std::mutex Guard;
+    Parallel(Tasks.size(), [&](std::size_t N) {
+        const Task& T = Tasks[N];
+        const int Figure = Result.Figures[T.Column];
+        const OwnFigure& Own = OwnFigures[OwnIndex(Figure)];
+        const std::string FileName = std::string(Own.File) + ".cpp";
+        const std::string Folder = FigureFolder(
+            Work.Path() + "/alunos/" + std::to_string(T.Student) + '/' + Own.File, Setting);
+        // The student's file, copied in by this program: the student's folder is only read.
+        {
+            std::ofstream Out(Folder + '/' + FileName, std::ios::binary);
+            Out << Handed[T.Student].Files[OwnIndex(Figure)].Content;
+        }
+        FigureResult Graded =
+            GradeFigure(Setting, Figure, FileName, std::string(Own.File) + ".o", Folder);
+        std::error_code Ignored;
+        fs::remove_all(Folder, Ignored);
+        const std::lock_guard Lock(Guard);
+        Result.Students[T.Student].Figures[T.Column] = std::move(Graded);
+        if (--Left[T.Student] == 0) {
+            Shown.Line(StudentLine(Result.Students[T.Student]), Names[T.Student]);
+        }
+    });
+    FindAlike(Handed, Result);
     WriteWhole(Class / "conferencia.csv", Csv(Result));
     WriteWhole(Class / "conferencia.md", Markdown(Result));
     return 0;
