@@ -22,4 +22,7 @@ struct ReplayReading {
     int Unanswered = 0;
     // Whether the change has any decision to guess.
     bool AnyDecision = false;
+    // A key that would have written into a field was kept from it: the readout tells how to
+    // write there.
+    bool FieldKeyKept = false;
 };

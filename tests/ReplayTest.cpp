@@ -146,8 +146,8 @@ private Q_SLOTS:
     void at_the_slowest_pace_the_last_step_is_shown_its_while();
     void at_the_slowest_pace_the_last_step_is_shown_its_while_when_late();
     void at_the_slowest_pace_the_question_comes_after_its_step_s_while();
-    void the_answers_keys_are_the_guessing_replay_s_alone_data();
-    void the_answers_keys_are_the_guessing_replay_s_alone();
+    void while_a_replay_shows_no_key_reaches_a_field_data();
+    void while_a_replay_shows_no_key_reaches_a_field();
     void a_side_with_an_end_outside_the_picture_has_no_line_data();
     void a_side_with_an_end_outside_the_picture_has_no_line();
     void a_change_after_the_record_went_round_replays_and_copies();
@@ -1280,39 +1280,97 @@ void ReplayTest::at_the_slowest_pace_the_question_comes_after_its_step_s_while()
     QCOMPARE(ReadoutLine(View, -1), QString("Adivinha: 1 fica na coluna · 2 avança uma coluna"));
 }
 
-void ReplayTest::the_answers_keys_are_the_guessing_replay_s_alone_data() {
-    QTest::addColumn<bool>("guessing");
-    QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("1, replayed: the field's") << false << Qt::Key_1 << "151";
-    QTest::newRow("2, replayed: the field's") << false << Qt::Key_2 << "152";
-    QTest::newRow("1, guessing: the replay's") << true << Qt::Key_1 << "15";
-    QTest::newRow("2, guessing: the replay's") << true << Qt::Key_2 << "15";
+void ReplayTest::while_a_replay_shows_no_key_reaches_a_field_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    // Answers at a question, and nobody's elsewhere: kept from the field.
+    QTest::newRow("1, asking: the answer") << "asking" << int(Qt::Key_1) << 0;
+    QTest::newRow("2, asking: the answer") << "asking" << int(Qt::Key_2) << 0;
+    QTest::newRow("1, paused: kept") << "paused" << int(Qt::Key_1) << 0;
+    const struct {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    } Keys[] = {{"a digit", Qt::Key_5, Qt::NoModifier},
+                {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+                {"Delete", Qt::Key_Delete, Qt::NoModifier},
+                {"a full stop", Qt::Key_Period, Qt::NoModifier},
+                {"the keypad's 7", Qt::Key_7, Qt::KeypadModifier},
+                {"a letter", Qt::Key_A, Qt::NoModifier},
+                {"a capital", Qt::Key_B, Qt::ShiftModifier},
+                {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+                {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
+                {"Ctrl+A", Qt::Key_A, Qt::ControlModifier}};
+    for (const char* State : {"running", "paused", "held", "asking"}) {
+        for (const auto& Key : Keys) {
+            QTest::newRow(qPrintable(QString("%1, %2").arg(Key.Name, State)))
+                << State << int(Key.Key) << int(Key.Modifiers);
+        }
+    }
 }
 
-// Typed in the last field with a replay paused on the picture: 1 and 2 answer only a guessing
-// replay, there even where it asks nothing; else they are the field's. The replay stays where it
-// was.
-void ReplayTest::the_answers_keys_are_the_guessing_replay_s_alone() {
-    QFETCH(bool, guessing);
-    QFETCH(Qt::Key, key);
-    QFETCH(QString, text);
-    Draw(3, {"0", "0", "4", "3", "2"});
+// As a teacher met it: the caret in the last field (holding 15, the caret after its 1), a replay
+// on the picture, running, paused, held at its end or asking, and a key typed. A guessing replay's 1 and 2 answer it at a question; every
+// other key that would write into the field, or take from it, is kept from it: the field keeps
+// its text and its caret, no box comes up, the replay stays on the picture as it was, and its
+// readout says, once, how to write there.
+void ReplayTest::while_a_replay_shows_no_key_reaches_a_field() {
+    QFETCH(QString, state);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QGuiApplication::clipboard()->setText("99");
+    const bool Guessing = state == "asking";
+    // Held: a change of 11 steps at the fastest pace comes to its end at once.
+    Draw(state == "held" ? 0 : 3, state == "held" ? FieldTexts{"0", "0", "1", "1", "15"}
+                                                  : FieldTexts{"0", "0", "4", "3", "2"});
     TypeInto(Form->EdX3, "15");
     auto* Field = static_cast<QLineEdit*>(Form->EdX3->Handle());
     Field->setFocus();
-    QTest::keyClick(Field, Qt::Key_F5, guessing ? Qt::ShiftModifier : Qt::NoModifier);
-    QVERIFY(View->Replay() && View->Replay()->Guessing() == guessing);
-    QTest::keyClick(Field, Qt::Key_Space);
-    QTest::keyClick(Field, Qt::Key_Right);
-    QTest::keyClick(Field, Qt::Key_Right);
-    QVERIFY(View->Replay()->Paused());
+    Field->setCursorPosition(1);
+    QTest::keyClick(Field, Qt::Key_F5, Guessing ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(View->Replay() && View->Replay()->Guessing() == Guessing);
+    if (state == "paused") {
+        QTest::keyClick(Field, Qt::Key_Space);
+        QTest::keyClick(Field, Qt::Key_Right);
+        QVERIFY(View->Replay()->Paused());
+    } else if (state == "held") {
+        QTest::keyClick(Field, Qt::Key_End);
+        QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->AtEnd(), 5000);
+    } else if (state == "asking") {
+        QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->Asking(), 3000);
+    }
+    QVERIFY(!View->Replay()->Paused() || state != "running");
     const int Position = View->Replay()->Position();
-    QTest::keyClick(Field, key);
-    QCOMPARE(Form->EdX3->GetText(), String(text.toStdString()));
+    const bool Answer = Guessing && (key == Qt::Key_1 || key == Qt::Key_2);
+    CollectedErrors Errors;
+    QTest::keyClick(Field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Form->EdX3->GetText(), String("15"));
+    QCOMPARE(Field->cursorPosition(), 1);
+    QVERIFY(!Field->hasSelectedText());
+    QVERIFY(Errors.Messages.isEmpty());
     QVERIFY(View->Replay());
-    QCOMPARE(View->Replay()->Position(), Position);
-    QVERIFY(View->Replay()->Paused());
+    if (Answer) {
+        QVERIFY(View->Replay()->Position() > Position);
+        return;
+    }
+    if (state != "running") {
+        QCOMPARE(View->Replay()->Position(), Position);
+    }
+    QCOMPARE(View->Replay()->Paused(), state == "paused" || state == "held");
+    QCOMPARE(View->Replay()->AtEnd(), state == "held");
+    QCOMPARE(View->Replay()->Asking(), state == "asking");
+    const QString Hint = " · para escrever num campo, clique nele";
+    QVERIFY2(ReadoutLine(View, -1).endsWith(Hint), qPrintable(ReadoutLine(View, -1)));
+    // Once: a second key says it no more.
+    QTest::keyClick(Field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Form->EdX3->GetText(), String("15"));
+    QCOMPARE(ReadoutLine(View, -1).count(Hint), 1);
+    // Ended, the field is the field's again.
+    QTest::keyClick(Field, Qt::Key_Escape);
+    QVERIFY(!View->Replay());
+    QTest::keyClick(Field, Qt::Key_5);
+    QCOMPARE(Form->EdX3->GetText(), String("155"));
 }
 
 void ReplayTest::a_side_with_an_end_outside_the_picture_has_no_line_data() {

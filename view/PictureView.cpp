@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -634,10 +635,47 @@ bool PictureView::HandleRoomKey(QKeyEvent* Key) {
     return false;
 }
 
-bool PictureView::HandleKey(QKeyEvent* Key) {
-    if (HandleRoomKey(Key) || HandleReplayKey(Key)) {
+namespace {
+
+// Whether a key would write into a field, or take from it: a character, a deletion, a paste, a
+// cut, or all of it selected to be typed over.
+bool WritesIntoAField(const QKeyEvent& Key) {
+    for (const QKeySequence::StandardKey Edit :
+         {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::SelectAll, QKeySequence::Delete,
+          QKeySequence::Backspace, QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord,
+          QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine}) {
+        if (Key.matches(Edit)) {
+            return true;
+        }
+    }
+    if (Key.key() == Qt::Key_Backspace || Key.key() == Qt::Key_Delete) {
         return true;
     }
+    // A character typed, AltGr's included (Ctrl+Alt on Windows).
+    const Qt::KeyboardModifiers Held =
+        Key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::GroupSwitchModifier);
+    const QString Text = Key.text();
+    return (Held == Qt::NoModifier || Held == (Qt::ControlModifier | Qt::AltModifier)) &&
+           !Text.isEmpty() && Text.at(0).isPrint();
+}
+
+} // namespace
+
+bool PictureView::HandleKey(QKeyEvent* Key) {
+    if (HandleRoomKey(Key) || HandleReplayKey(Key) || HandleCommandKey(Key)) {
+        return true;
+    }
+    // While a replay is on the screen the person is watching the picture, not a field: what
+    // would change a field unseen is kept from it (a click in the field ends the replay, and
+    // Enter still draws, ending it first).
+    if (Player_.Running() && WritesIntoAField(*Key)) {
+        Player_.KeepFieldKey();
+        return true;
+    }
+    return false;
+}
+
+bool PictureView::HandleCommandKey(QKeyEvent* Key) {
     const Qt::KeyboardModifiers Modifiers =
         Key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (Key->key() == Qt::Key_Menu && Modifiers == Qt::NoModifier) {
@@ -692,11 +730,20 @@ bool PictureView::eventFilter(QObject* Watched, QEvent* Event) {
     }
     const bool Key = Event->type() == QEvent::KeyPress;
     const bool Press = Event->type() == QEvent::MouseButtonPress;
-    if ((!Key && !Press) || !Watched->isWidgetType() || !isVisible()) {
+    const bool Composed = Event->type() == QEvent::InputMethod;
+    if ((!Key && !Press && !Composed) || !Watched->isWidgetType() || !isVisible()) {
         return false;
     }
     const auto* Receiver = static_cast<QWidget*>(Watched);
     if (Receiver->window() != window()) {
+        return false;
+    }
+    if (Composed) {
+        // A letter composed by the keyboard's input method (a dead key's accent) is typed too.
+        if (Player_.Running() && !static_cast<QInputMethodEvent*>(Event)->commitString().isEmpty()) {
+            Player_.KeepFieldKey();
+            return true;
+        }
         return false;
     }
     if (Press) {

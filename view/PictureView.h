@@ -166,6 +166,9 @@ private:
     void ShowMenu(QPoint GlobalPosition);
     void UpdateCursor();
     // Handles the window's zoom keys and the menu key; true when the key was one of them.
+    bool HandleCommandKey(QKeyEvent* Key);
+    // The window's keys, and, while a replay is on the screen, what would write into a field,
+    // kept from it; true when the key was taken.
     bool HandleKey(QKeyEvent* Key);
     // The dialog's view tells the canvas the figure its list shows chosen, to name the changes.
     void FollowFigureChosen();

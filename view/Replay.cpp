@@ -197,6 +197,7 @@ ReplayReading PictureReplay::Reading() const {
     Reading.StepsPerSecond = StepsPerSecond();
     Reading.AtEnd = AtEnd_;
     Reading.Guessing = Guessing_;
+    Reading.FieldKeyKept = FieldKeyKept_;
     if (!Guessing_) {
         return Reading;
     }

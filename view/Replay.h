@@ -75,6 +75,8 @@ public:
     void ShowAnswer(bool GoOn);
     // What its readout tells of where it stands.
     ReplayReading Reading() const;
+    // A key that would have written into a field was kept from it while the replay shows.
+    void KeepFieldKey() { FieldKeyKept_ = true; }
     // How often Advance is worth calling, in milliseconds.
     int TickMilliseconds() const;
 
@@ -115,6 +117,7 @@ private:
     std::vector<Fate> Fates_;
     bool Asking_ = false;
     bool AtEnd_ = false;
+    bool FieldKeyKept_ = false;
     // The step an answer brought the replay to, and whether it was right; -1 for none.
     int AnsweredAt_ = -1;
     bool AnswerRight_ = false;

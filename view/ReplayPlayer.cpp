@@ -81,6 +81,13 @@ void ReplayPlayer::Answer(bool Moves) {
     }
 }
 
+void ReplayPlayer::KeepFieldKey() {
+    if (Replay_ && !Replay_->Reading().FieldKeyKept) {
+        Replay_->KeepFieldKey();
+        Moved();
+    }
+}
+
 bool ReplayPlayer::HandleKey(int Key) {
     if (!Replay_) {
         return false;

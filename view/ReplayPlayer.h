@@ -44,6 +44,9 @@ public:
     bool HandleKey(int Key);
     // The class's answer at a question (see PictureReplay::Answer).
     void Answer(bool Moves);
+    // A key that would have written into a field, kept from it while a replay runs: its readout
+    // then says how to write there.
+    void KeepFieldKey();
 
 private:
     void Tick();

@@ -154,9 +154,16 @@ for (const ratio of [1, 2]) {
             await figuras.key('End');
             await figuras.expectPicture('13-replay-the-last-step', figuras.drawn(Parallelogram),
                 replayed([500, 80]));
+            // The keyboard is still in Y1, which holds 30: while the replay shows, what would
+            // write into the field is kept from it.
+            await page.keyboard.type('5', { delay: 20 });
+            await figuras.key('Backspace', 'Backspace');
             await page.mouse.move(...figuras.client(146, 80));
             await figuras.key('Escape');
             await figuras.expectPicture('14-replay-ended', figuras.drawn(Parallelogram));
+            // Enter draws the same points again: no digit went in, none went out.
+            await figuras.key('Enter');
+            await figuras.expectPicture('14-drawn-after-the-replay', figuras.drawn(Parallelogram));
             assert.ok((await page.evaluate(() => window.keysTaken)).includes('F5'),
                 'F5 went on to the browser');
         });
