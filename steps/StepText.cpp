@@ -242,20 +242,20 @@ QString DescribeReplayStep(const StepSides& Sides, const SideCheck& Check,
             Lines << Answers.join(QStringLiteral(" · "));
         }
     }
-    // Once a key that would have written into a field was kept from it, the keys' line says how
-    // to write there.
-    const QString ToWrite =
-        Now.FieldKeyKept ? QStringLiteral(" · para escrever num campo, clique nele") : QString();
     if (Now.AtEnd) {
         if (Now.Guessing) {
             Lines << GuessSummary(Now.Right, Now.AnsweredCount, Now.Unanswered, Now.AnyDecision);
         }
-        Lines << QStringLiteral("fim · Esc volta à imagem") + ToWrite;
-        return Lines.join(QLatin1Char('\n'));
+        Lines << QStringLiteral("fim · Esc volta à imagem");
+    } else {
+        Lines << DescribeReplay(Now.Paused, Now.StepsPerSecond);
+        Lines << (Now.Asking ? GuessQuestion(Sides, Position) : ReplayKeys(Check.FaultsAnyStep()));
     }
-    Lines << DescribeReplay(Now.Paused, Now.StepsPerSecond);
-    Lines << (Now.Asking ? GuessQuestion(Sides, Position) : ReplayKeys(Check.FaultsAnyStep())) +
-                 ToWrite;
+    // Once a key that would have written into a field was kept from it, under the keys' line,
+    // how to write there.
+    if (Now.FieldKeyKept) {
+        Lines << QStringLiteral("para escrever num campo, clique nele");
+    }
     return Lines.join(QLatin1Char('\n'));
 }
 

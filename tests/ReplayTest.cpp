@@ -1360,12 +1360,14 @@ void ReplayTest::while_a_replay_shows_no_key_reaches_a_field() {
     QCOMPARE(View->Replay()->Paused(), state == "paused" || state == "held");
     QCOMPARE(View->Replay()->AtEnd(), state == "held");
     QCOMPARE(View->Replay()->Asking(), state == "asking");
-    const QString Hint = " · para escrever num campo, clique nele";
-    QVERIFY2(ReadoutLine(View, -1).endsWith(Hint), qPrintable(ReadoutLine(View, -1)));
+    const QString Hint = "para escrever num campo, clique nele";
+    QCOMPARE(ReadoutLine(View, -1), Hint);
+    QCOMPARE(ReadoutLine(View, -2).startsWith("fim"), state == "held");
+    QCOMPARE(ReadoutLine(View, -2).startsWith("Adivinha"), state == "asking");
     // Once: a second key says it no more.
     QTest::keyClick(Field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(Form->EdX3->GetText(), String("15"));
-    QCOMPARE(ReadoutLine(View, -1).count(Hint), 1);
+    QCOMPARE(View->findChild<QLabel*>(QStringLiteral("figuras-readout"))->text().count(Hint), 1);
     // Ended, the field is the field's again.
     QTest::keyClick(Field, Qt::Key_Escape);
     QVERIFY(!View->Replay());
