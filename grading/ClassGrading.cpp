@@ -129,6 +129,9 @@ std::vector<std::size_t> Before(const Submission& Handed, const std::vector<int>
         }
         Student.Notes.push_back("Na pasta, além das figuras (não se conferem): " + Others);
     }
+    for (const auto& [Name, File] : Handed.Misnamed) {
+        Student.Notes.push_back(Name + " não se conferiu: o nome do ficheiro tem de ser " + File);
+    }
     std::vector<std::size_t> Left;
     for (std::size_t C = 0; C < Figures.size(); ++C) {
         const std::size_t I = OwnIndex(Figures[C]);

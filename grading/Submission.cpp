@@ -1,5 +1,7 @@
 #include "grading/Submission.h"
 
+#include "grading/NameFolding.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -66,8 +68,15 @@ Submission ReadSubmission(const std::string& Folder, const std::string& Student)
         const bool Own = std::any_of(OwnFigures.begin(), OwnFigures.end(), [&](const OwnFigure& F) {
             return Name == std::string(F.File) + ".cpp";
         });
-        if (!Own) {
-            Handed.Others.push_back(Name);
+        if (Own) {
+            continue;
+        }
+        Handed.Others.push_back(Name);
+        for (const OwnFigure& Figure : OwnFigures) {
+            const std::string File = std::string(Figure.File) + ".cpp";
+            if (Folded(Name) == Folded(File)) {
+                Handed.Misnamed.emplace_back(Name, File);
+            }
         }
     }
     std::sort(Handed.Others.begin(), Handed.Others.end());

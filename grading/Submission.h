@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What a student handed in: a folder named for the student, with any of the four figures' files.
@@ -17,8 +18,10 @@ struct HandedIn {
 struct Submission {
     std::string Student; // the folder's name
     std::array<HandedIn, OwnFigures.size()> Files;
-    // What else is in the folder, by name.
+    // What else is in the folder, by name; and, of those, each that a figure's file would be
+    // but for its capitals or accents ("triangulo.cpp"), with the figure's file it stands for.
     std::vector<std::string> Others;
+    std::vector<std::pair<std::string, std::string>> Misnamed;
 };
 
 // The largest figure file read.

@@ -195,6 +195,9 @@ mkdir "$hostile_class/vazio" "$hostile_class/binario" "$hostile_class/grande" "$
 printf 'int\0main;\n' >"$hostile_class/binario/Triangulo.cpp"
 head -c 2000000 /dev/zero | tr '\0' ' ' >"$hostile_class/grande/Triangulo.cpp"
 ln -s /etc/passwd "$hostile_class/ligacao/Triangulo.cpp"
+# A right triangle handed in under another name's capitals and accents.
+mkdir "$hostile_class/nome-errado"
+cp "$class/Ana Sá/Triangulo.cpp" "$hostile_class/nome-errado/triângulo.cpp"
 echo "a turma de 2027" >"$hostile_class/leia-me.txt"
 status=0
 "$corrigir" --turma "$hostile_class" >"$work/hostile-lines" 2>"$work/stderr" || status=$?
@@ -210,6 +213,7 @@ grande,não compila,não entregue,não entregue,não entregue
 lados,211 de 211 casos com falhas,não entregue,não entregue,não entregue
 le,não implementado,não entregue,não entregue,não entregue
 ligacao,não entregue,não entregue,não entregue,não entregue
+nome-errado,não entregue,não entregue,não entregue,não entregue
 recursao,terminou com um erro,não entregue,não entregue,não entregue
 rede,não implementado,não entregue,não entregue,não entregue
 vazio,não entregue,não entregue,não entregue,não entregue"
@@ -226,7 +230,8 @@ for said in \
     '  - erro: o lado 0 não se desenha' \
     'Triangulo.cpp não é texto.' 'Triangulo.cpp tem mais de 1 MiB.' 'Triangulo.cpp está vazio.' \
     'Triangulo.cpp não é um ficheiro comum (uma ligação ou uma pasta, por exemplo).' \
-    'Na pasta da turma, sem serem pastas de alunos (não se conferem): leia-me.txt.'; do
+    'Na pasta da turma, sem serem pastas de alunos (não se conferem): leia-me.txt.' \
+    '- triângulo.cpp não se conferiu: o nome do ficheiro tem de ser Triangulo.cpp'; do
     grep -qxF -- "$said" <<<"$md" || fail "the hostile class's report does not say: $said"
 done
 grep -qF 'segredo' "$hostile_class/conferencia.md" && fail "the secret's content reached the report"
