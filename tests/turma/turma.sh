@@ -195,6 +195,8 @@ mkdir "$hostile_class/vazio" "$hostile_class/binario" "$hostile_class/grande" "$
 printf 'int\0main;\n' >"$hostile_class/binario/Triangulo.cpp"
 head -c 2000000 /dev/zero | tr '\0' ' ' >"$hostile_class/grande/Triangulo.cpp"
 ln -s /etc/passwd "$hostile_class/ligacao/Triangulo.cpp"
+# A name with Markdown's marks, which the report shows as they are; no file in it.
+mkdir "$hostile_class/a|b *c*"
 # A right triangle handed in under another name's capitals and accents.
 mkdir "$hostile_class/nome-errado"
 cp "$class/Ana Sá/Triangulo.cpp" "$hostile_class/nome-errado/triângulo.cpp"
@@ -204,6 +206,7 @@ status=0
 [ "$status" = 0 ] || fail "the hostile class: exit code $status: $(cat "$work/stderr")"
 expected_csv="aluno,Triangulo,Losango,Trapézio,Divisa
 Ana Sá,certo,certo,certo,certo
+a|b *c*,não entregue,não entregue,não entregue,não entregue
 binario,não compila,não entregue,não entregue,não entregue
 \"bruno, o 2.º\",certo,4 de 211 casos com falhas,certo,certo
 escreve,não implementado,não entregue,não entregue,não entregue
@@ -231,7 +234,9 @@ for said in \
     'Triangulo.cpp não é texto.' 'Triangulo.cpp tem mais de 1 MiB.' 'Triangulo.cpp está vazio.' \
     'Triangulo.cpp não é um ficheiro comum (uma ligação ou uma pasta, por exemplo).' \
     'Na pasta da turma, sem serem pastas de alunos (não se conferem): leia-me.txt.' \
-    '- triângulo.cpp não se conferiu: o nome do ficheiro tem de ser Triangulo.cpp'; do
+    '- triângulo.cpp não se conferiu: o nome do ficheiro tem de ser Triangulo.cpp' \
+    '| a\|b \*c\* | não entregue | não entregue | não entregue | não entregue |' \
+    '## a\|b \*c\*'; do
     grep -qxF -- "$said" <<<"$md" || fail "the hostile class's report does not say: $said"
 done
 grep -qF 'segredo' "$hostile_class/conferencia.md" && fail "the secret's content reached the report"
