@@ -18,4 +18,6 @@ done < <(env | grep -E '^QT_[A-Z_]+=' || true)
 export WINEQT_FORCE_STDERR_LOGGING=1
 status=0
 wine "$@" || status=$?
+# Said, so that a program that ends at once, with nothing on its standard error, is still told.
+[ "$status" = 0 ] || echo "under-wine.sh: $(basename "$1") ended with status $status" >&2
 exit "$status"
