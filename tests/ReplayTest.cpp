@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLine>
 #include <QLineEdit>
@@ -148,6 +149,7 @@ private Q_SLOTS:
     void at_the_slowest_pace_the_question_comes_after_its_step_s_while();
     void while_a_replay_shows_no_key_reaches_a_field_data();
     void while_a_replay_shows_no_key_reaches_a_field();
+    void while_a_replay_shows_no_composed_letter_reaches_a_field();
     void a_side_with_an_end_outside_the_picture_has_no_line_data();
     void a_side_with_an_end_outside_the_picture_has_no_line();
     void a_change_after_the_record_went_round_replays_and_copies();
@@ -1373,6 +1375,29 @@ void ReplayTest::while_a_replay_shows_no_key_reaches_a_field() {
     QVERIFY(!View->Replay());
     QTest::keyClick(Field, Qt::Key_5);
     QCOMPARE(Form->EdX3->GetText(), String("155"));
+}
+
+// A letter the keyboard's input method composes (a dead key's accent, then a) reaches a field as
+// a text of its own, not as a key: it is kept from the field as a key is.
+void ReplayTest::while_a_replay_shows_no_composed_letter_reaches_a_field() {
+    Draw(3, {"0", "0", "4", "3", "2"});
+    TypeInto(Form->EdX3, "15");
+    auto* Field = static_cast<QLineEdit*>(Form->EdX3->Handle());
+    Field->setFocus();
+    QTest::keyClick(Field, Qt::Key_F5);
+    QTest::keyClick(Field, Qt::Key_Space);
+    QVERIFY(View->Replay() && View->Replay()->Paused());
+    QInputMethodEvent Composed;
+    Composed.setCommitString(QStringLiteral("ã"));
+    QApplication::sendEvent(Field, &Composed);
+    QCOMPARE(Form->EdX3->GetText(), String("15"));
+    QCOMPARE(ReadoutLine(View, -1), QString("para escrever num campo, clique nele"));
+    // Ended, the field takes it.
+    QTest::keyClick(Field, Qt::Key_Escape);
+    QInputMethodEvent Again;
+    Again.setCommitString(QStringLiteral("ã"));
+    QApplication::sendEvent(Field, &Again);
+    QCOMPARE(Form->EdX3->GetText(), String("15ã"));
 }
 
 void ReplayTest::a_side_with_an_end_outside_the_picture_has_no_line_data() {
