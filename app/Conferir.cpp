@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include <sys/resource.h>
@@ -173,50 +174,33 @@ struct Asked {
     int Channel = -1;
 };
 
-// The figure named as the list shows it, or without its accent; -1 for none.
-int FigureNamed(const std::string& Name) {
-    for (int Figure = 0; Figure < FigureCount; ++Figure) {
-        if (Name == FigureName(Figure) || (Figure == 4 && Name == "Trapezio")) {
-            return Figure;
-        }
+// The grader's channel: a descriptor from 0 to 1023, written in decimal digits alone.
+std::optional<int> ChannelNamed(const std::string& Text) {
+    if (Text.empty() || Text.size() > 4 ||
+        Text.find_first_not_of("0123456789") != std::string::npos || std::stoi(Text) > 1023) {
+        return std::nullopt;
     }
-    return -1;
-}
-
-// A whole number from 0 to Most, written in decimal digits alone.
-bool Number(const std::string& Text, unsigned long long Most, unsigned long long& Value) {
-    if (Text.empty() || Text.size() > 10 ||
-        !std::all_of(Text.begin(), Text.end(), [](char C) { return C >= '0' && C <= '9'; })) {
-        return false;
-    }
-    Value = std::stoull(Text);
-    return Value <= Most;
+    return std::stoi(Text);
 }
 
 bool Read(int Count, char** Words, Asked& What) {
     for (int At = 1; At < Count; ++At) {
         const std::string Word = Words[At];
         const bool HasValue = At + 1 < Count;
-        unsigned long long Value = 0;
         if (Word == "--exigir") {
             What.Demand = true;
         } else if (Word == "--figura" && HasValue && FigureNamed(Words[At + 1]) >= 0) {
             What.Figure = FigureNamed(Words[++At]);
         } else if (Word == "--figura" && HasValue) {
-            std::cerr << "figuras-conferir: não há a figura \"" << Words[At + 1]
-                      << "\": as figuras são Rectangulo, Triangulo, Losango, Paralelogramo, "
-                         "Trapézio e Divisa\n";
+            std::cerr << "figuras-conferir: " << NoSuchFigure(Words[At + 1]) << '\n';
             return false;
-        } else if (Word == "--semente" && HasValue && Number(Words[At + 1], 4294967295ULL, Value)) {
-            What.Seed = static_cast<unsigned>(Value);
-            ++At;
+        } else if (Word == "--semente" && HasValue && SeedNamed(Words[At + 1])) {
+            What.Seed = *SeedNamed(Words[++At]);
         } else if (Word == "--semente" && HasValue) {
-            std::cerr << "figuras-conferir: a semente \"" << Words[At + 1]
-                      << "\" não é um número inteiro de 0 a 4294967295\n";
+            std::cerr << "figuras-conferir: " << NotASeed(Words[At + 1]) << '\n';
             return false;
-        } else if (Word == "--canal" && HasValue && Number(Words[At + 1], 1023, Value)) {
-            What.Channel = static_cast<int>(Value);
-            ++At;
+        } else if (Word == "--canal" && HasValue && ChannelNamed(Words[At + 1])) {
+            What.Channel = *ChannelNamed(Words[++At]);
         } else {
             std::cerr << "figuras-conferir: não se percebe \"" << Word
                       << "\"; usa-se: figuras-conferir [--figura Rectangulo|Triangulo|Losango|"

@@ -47,6 +47,33 @@ std::string FigureName(int Figure) { return OutlineOf(Figure)->Figure; }
 
 bool TakesPoint3(int Figure) { return OutlineOf(Figure)->Accepted.Point3; }
 
+int FigureNamed(const std::string& Name) {
+    for (int Figure = 0; Figure < FigureCount; ++Figure) {
+        if (Name == FigureName(Figure) || (Figure == 4 && Name == "Trapezio")) {
+            return Figure;
+        }
+    }
+    return -1;
+}
+
+std::string NoSuchFigure(const std::string& Name) {
+    return "não há a figura \"" + Name +
+           "\": as figuras são Rectangulo, Triangulo, Losango, Paralelogramo, Trapézio e Divisa";
+}
+
+std::optional<unsigned> SeedNamed(const std::string& Text) {
+    if (Text.empty() || Text.size() > 10 ||
+        Text.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoull(Text) > 4294967295ULL) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned>(std::stoull(Text));
+}
+
+std::string NotASeed(const std::string& Text) {
+    return "a semente \"" + Text + "\" não é um número inteiro de 0 a 4294967295";
+}
+
 std::vector<PointSet> PointSetsFor(int Figure, unsigned Seed) {
     const TAcceptedPoints& Rule = OutlineOf(Figure)->Accepted;
     const int W = Rule.MinWidth, H = Rule.MinHeight;

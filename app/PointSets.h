@@ -3,6 +3,7 @@
 #include "steps/FigurePoints.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ using PointSet = std::array<int, 5>;
 
 // The figure's name as the figure list shows it, and whether it takes a third point.
 std::string FigureName(int Figure);
+// The figure a person names on a command line: as the list shows it, or without its accent
+// ("Trapezio"); -1 for none, and what the person is told then.
+int FigureNamed(const std::string& Name);
+std::string NoSuchFigure(const std::string& Name);
 bool TakesPoint3(int Figure);
 
 // How many random sets follow the fixed ones, and the seed they come from unless a teacher gives
@@ -23,6 +28,10 @@ inline constexpr int RandomPointSets = 200;
 inline constexpr unsigned RandomSeed = 20261225;
 
 std::vector<PointSet> PointSetsFor(int Figure, unsigned Seed = RandomSeed);
+// A seed as a person writes it, decimal digits alone, from 0 to 4294967295; nothing for any
+// other text, and what the person is told then.
+std::optional<unsigned> SeedNamed(const std::string& Text);
+std::string NotASeed(const std::string& Text);
 
 // "(10, 10, 60, 40)", with X3 for the figures that take it.
 std::string Describe(int Figure, const PointSet& Points);

@@ -1,19 +1,8 @@
 #include "grading/Asked.h"
 
+#include <optional>
+
 [[noreturn]] void Refuse(const std::string& Why) { throw Refusal(Why); }
-
-namespace {
-
-int FigureNamed(const std::string& Name) {
-    for (int Figure = 0; Figure < FigureCount; ++Figure) {
-        if (Name == FigureName(Figure) || (Figure == 4 && Name == "Trapezio")) {
-            return Figure;
-        }
-    }
-    return -1;
-}
-
-} // namespace
 
 Asked ReadAsked(int Count, char** Words) {
     Asked What;
@@ -36,18 +25,14 @@ Asked ReadAsked(int Count, char** Words) {
         } else if (Word == "--figura" && HasValue) {
             What.Figure = FigureNamed(Words[++At]);
             if (What.Figure < 0) {
-                Refuse("não há a figura \"" + std::string(Words[At]) +
-                       "\": as figuras são Rectangulo, Triangulo, Losango, Paralelogramo, "
-                       "Trapézio e Divisa");
+                Refuse(NoSuchFigure(Words[At]));
             }
         } else if (Word == "--semente" && HasValue) {
-            const std::string Value = Words[++At];
-            if (Value.empty() || Value.size() > 10 ||
-                Value.find_first_not_of("0123456789") != std::string::npos ||
-                std::stoull(Value) > 4294967295ULL) {
-                Refuse("a semente \"" + Value + "\" não é um número inteiro de 0 a 4294967295");
+            const std::optional<unsigned> Seed = SeedNamed(Words[++At]);
+            if (!Seed) {
+                Refuse(NotASeed(Words[At]));
             }
-            What.Seed = static_cast<unsigned>(std::stoull(Value));
+            What.Seed = *Seed;
         } else {
             Refuse("não se percebe \"" + Word + "\"; " + Use);
         }

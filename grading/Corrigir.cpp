@@ -24,9 +24,7 @@ int main(int Count, char** Words) {
     try {
         const Asked What = ReadAsked(Count, Words);
         return What.Class.empty() ? GradeTree(What) : GradeClass(What);
-    } catch (const Refusal& Why) {
-        std::cerr << "figuras-corrigir: " << Why.what() << '\n';
-    } catch (const std::exception& Error) {
+    } catch (const std::exception& Error) { // a Refusal, or what could not be done
         std::cerr << "figuras-corrigir: " << Error.what() << '\n';
     }
     return CannotStart;

@@ -38,15 +38,23 @@ std::vector<std::string> FirstErrors(const std::string& Said) {
     return Kept;
 }
 
-std::string Ended(const Outcome& Ran, const std::string& What) {
+// How a process was ended from outside, if it was: by a limit (it did not end), or by a signal
+// (it crashed), and what What did, said so.
+struct Stop {
+    bool Unended = false;
+    std::string Said;
+};
+
+Stop Ended(const Outcome& Ran, const std::string& What) {
     if (Ran.OutOfTime) {
-        return What + " não terminou em " + std::to_string(StudentLimits.WallSeconds) + " s";
+        return {true,
+                What + " não terminou em " + std::to_string(StudentLimits.WallSeconds) + " s"};
     }
     if (Ran.Signal == SIGXCPU || Ran.Signal == SIGKILL) {
-        return What + " não terminou em " + std::to_string(StudentLimits.CpuSeconds) + " s";
+        return {true, What + " não terminou em " + std::to_string(StudentLimits.CpuSeconds) + " s"};
     }
     if (Ran.Signal != 0) {
-        return What + " terminou com um erro (sinal " + std::to_string(Ran.Signal) + ")";
+        return {false, What + " terminou com um erro (sinal " + std::to_string(Ran.Signal) + ")"};
     }
     return {};
 }
@@ -105,8 +113,8 @@ FigureResult Judged(int Figure, const Outcome& Ran) {
     FigureResult Result;
     Result.Figure = Figure;
     Result.Case = Heard.Case;
-    const std::string Why = Ended(Ran, Name + ":");
-    if (Why.empty() && !Heard.Result.empty()) {
+    const Stop Why = Ended(Ran, Name + ":");
+    if (Why.Said.empty() && !Heard.Result.empty()) {
         static const std::pair<const char*, Grade> Kinds[] = {
             {"certo", Grade::Right},
             {"não implementado", Grade::NotImplemented},
@@ -125,16 +133,15 @@ FigureResult Judged(int Figure, const Outcome& Ran) {
     }
     // Ended from outside, or by itself before its figure's result: what it said of the cases
     // before is not the figure's result.
-    const bool Unended = Why.find("não terminou") != std::string::npos;
-    Result.Kind = Unended ? Grade::Unended : Grade::Crashed;
-    Result.Word = Unended ? "não terminou" : "terminou com um erro";
+    Result.Kind = Why.Unended ? Grade::Unended : Grade::Crashed;
+    Result.Word = Why.Unended ? "não terminou" : "terminou com um erro";
     const std::string Case = Result.Case.empty() ? "antes do primeiro caso" : Result.Case;
-    if (Unended) {
-        Result.Lines = {Why + " (" + (Result.Case.empty() ? Case : "caso " + Case) + ")"};
+    if (Why.Unended) {
+        Result.Lines = {Why.Said + " (" + (Result.Case.empty() ? Case : "caso " + Case) + ")"};
     } else {
-        const std::string How = Why.empty() ? Name + ": terminou com um erro (código " +
-                                                  std::to_string(Ran.ExitCode) + ")"
-                                            : Why;
+        const std::string How = Why.Said.empty() ? Name + ": terminou com um erro (código " +
+                                                       std::to_string(Ran.ExitCode) + ")"
+                                                 : Why.Said;
         Result.Lines = {How + (Result.Case.empty() ? " " : " no caso ") + Case};
     }
     return Result;
@@ -169,8 +176,8 @@ FigureResult GradeFigure(const GradeSetting& Setting, int Graded, const std::str
         const Outcome Compiling = Run(CompileCommand(Setting.With, File, Own));
         if (Compiling.Signal != 0 || Compiling.OutOfTime || Compiling.ExitCode != 0) {
             std::vector<std::string> Errors = FirstErrors(Compiling.Errors);
-            if (const std::string Why = Ended(Compiling, "o compilador"); !Why.empty()) {
-                Errors.push_back(Why);
+            if (const Stop Why = Ended(Compiling, "o compilador"); !Why.Said.empty()) {
+                Errors.push_back(Why.Said);
             }
             return NotCompiling(Errors);
         }
@@ -179,8 +186,8 @@ FigureResult GradeFigure(const GradeSetting& Setting, int Graded, const std::str
     const Outcome Linking = Run(LinkCommand(Setting.With, Graded, Own, Program));
     if (Linking.Signal != 0 || Linking.OutOfTime || Linking.ExitCode != 0) {
         std::vector<std::string> Errors = FirstErrors(Linking.Errors);
-        if (const std::string Why = Ended(Linking, "o linker"); !Why.empty()) {
-            Errors.push_back(Why);
+        if (const Stop Why = Ended(Linking, "o linker"); !Why.Said.empty()) {
+            Errors.push_back(Why.Said);
         }
         return NotCompiling(Errors);
     }

@@ -103,7 +103,7 @@ std::vector<char*> Pointers(const std::vector<std::string>& Words) {
 Outcome Run(const Command& What) {
     Outcome Result;
     std::array<Pipe, 3> Pipes{OpenPipe(), OpenPipe(), OpenPipe()};
-    const int Nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    int Nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
     std::vector<char*> Arguments = Pointers(What.Arguments);
     std::vector<char*> Environment = Pointers(What.Environment);
     const bool Ready = Nothing >= 0 && std::all_of(Pipes.begin(), Pipes.end(),
@@ -115,8 +115,7 @@ Outcome Run(const Command& What) {
     for (Pipe& P : Pipes) {
         Close(P.Write);
     }
-    int Null = Nothing;
-    Close(Null);
+    Close(Nothing);
     if (Child < 0) {
         for (Pipe& P : Pipes) {
             Close(P.Read);
