@@ -1,5 +1,9 @@
 #pragma once
 
+// What became of a decision the class was asked: answered right or wrong, or its answer shown
+// with none given.
+enum class GuessOutcome : unsigned char { None, Right, Wrong, Skipped };
+
 // Where a replay stands, for its readout.
 struct ReplayReading {
     int Position = 0;
@@ -13,9 +17,14 @@ struct ReplayReading {
     bool Asking = false;
     // Whether the value of step Position, which decides the next pixel, may be read.
     bool DecisionShown = true;
-    // Whether an answer brought the replay to this step, and whether it was right.
-    bool JustAnswered = false;
-    bool AnswerRight = false;
+    // At the step an answer (or its answer shown with none) brought the replay to, what became
+    // of that decision.
+    GuessOutcome JustDecided = GuessOutcome::None;
+    // The change's last decision, and what became of it where it was asked: told at the end.
+    int LastDecision = -1;
+    GuessOutcome LastDecided = GuessOutcome::None;
+    // At the first question: the pixels still to come are hidden, and the readout says so.
+    bool FirstQuestion = false;
     // The decisions answered, right, and seen with no answer.
     int Right = 0;
     int AnsweredCount = 0;

@@ -230,24 +230,31 @@ QString DescribeReplayStep(const StepSides& Sides, const SideCheck& Check,
             Lines << Said;
         }
     }
-    if (Now.Guessing) {
+    if (Now.Guessing && !Now.AtEnd) {
         QStringList Answers;
-        if (Now.JustAnswered) {
-            Answers << GuessVerdict(Sides, Now.Position - 1, Now.AnswerRight);
+        if (Now.JustDecided != GuessOutcome::None) {
+            Answers << GuessVerdict(Sides, Now.Position - 1, Now.JustDecided);
         }
         if (Now.AnsweredCount > 0) {
             Answers << QStringLiteral("certas %1 de %2").arg(Now.Right).arg(Now.AnsweredCount);
         }
-        if (!Answers.isEmpty() && !Now.AtEnd) {
+        if (!Answers.isEmpty()) {
             Lines << Answers.join(QStringLiteral(" · "));
         }
     }
     if (Now.AtEnd) {
         if (Now.Guessing) {
+            // The last decision's verdict, which the end would otherwise cut short.
+            if (Now.LastDecided != GuessOutcome::None) {
+                Lines << GuessVerdict(Sides, Now.LastDecision, Now.LastDecided);
+            }
             Lines << GuessSummary(Now.Right, Now.AnsweredCount, Now.Unanswered, Now.AnyDecision);
         }
         Lines << QStringLiteral("fim · Esc volta à imagem");
     } else {
+        if (Now.FirstQuestion) {
+            Lines << QStringLiteral("os pixels que a figura ainda vai pôr estão escondidos");
+        }
         Lines << DescribeReplay(Now.Paused, Now.StepsPerSecond);
         Lines << (Now.Asking ? GuessQuestion(Sides, Position) : ReplayKeys(Check.FaultsAnyStep()));
     }
@@ -265,13 +272,15 @@ QString GuessQuestion(const StepSides& Sides, int Index) {
         .arg(NextMoves(Rule, false), NextMoves(Rule, true));
 }
 
-QString GuessVerdict(const StepSides& Sides, int Index, bool Right) {
-    if (Right) {
+QString GuessVerdict(const StepSides& Sides, int Index, GuessOutcome Outcome) {
+    if (Outcome == GuessOutcome::Right) {
         return QStringLiteral("certo");
     }
     const SideRule& Rule = Sides.Rule(Sides.SideIndexOf(Index));
     const int Before = Rule.DecisionAt(Sides.RuleStepOf(Index) - 1);
-    return QStringLiteral("não: p = ") + Signed(Before) + Decides(Rule, Before);
+    const QString Why = QStringLiteral("p = ") + Signed(Before) + Decides(Rule, Before);
+    return Outcome == GuessOutcome::Wrong ? QStringLiteral("não: ") + Why
+                                          : Why + QStringLiteral(" · sem resposta");
 }
 
 QString GuessSummary(int Right, int Answered, int Unanswered, bool AnyDecision) {

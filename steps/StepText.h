@@ -50,8 +50,10 @@ QString DescribeReplayStep(const StepSides& Sides, const SideCheck& Check,
 // The question before pixel step Index, in its side's words: "Adivinha: 1 fica na linha · 2 sobe
 // uma linha".
 QString GuessQuestion(const StepSides& Sides, int Index);
-// What is said of an answer to it: "certo", or "não: p = 10 > 0: o seguinte sobe uma linha".
-QString GuessVerdict(const StepSides& Sides, int Index, bool Right);
+// What is said of the decision of pixel step Index: answered right, "certo"; wrong, "não: p = 10
+// > 0: o seguinte sobe uma linha"; its answer shown with none given, "p = 10 > 0: o seguinte sobe
+// uma linha · sem resposta".
+QString GuessVerdict(const StepSides& Sides, int Index, GuessOutcome Outcome);
 // The answers at the end: "Acertou 17 de 20 decisões · 3 vistas sem resposta".
 QString GuessSummary(int Right, int Answered, int Unanswered, bool AnyDecision);
 

@@ -564,9 +564,12 @@ void ReplayTest::guessing_asks_each_decision_and_keeps_the_score() {
         QCOMPARE(View->Replay()->Position(), Position);
         QCOMPARE(ReadoutLine(View, -1),
                  QString("Adivinha: 1 fica na coluna · 2 avança uma coluna"));
-        // What the rule decides is not told.
+        // What the rule decides is not told: no value but a verdict's on the decision before.
         const QString Readout = View->findChild<QLabel*>("figuras-readout")->text();
-        QVERIFY2(!Readout.contains("p = "), qPrintable(Readout));
+        for (const QString& Line : Readout.split(QLatin1Char('\n'))) {
+            QVERIFY2(!Line.startsWith("p = ") || Line.contains(" · sem resposta"),
+                     qPrintable(Readout));
+        }
         QVERIFY(Readout.contains("Dx = 2, Dy = 3"));
     };
     AskedAt(7);

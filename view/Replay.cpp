@@ -4,6 +4,7 @@
 #include "steps/ChangeRecord.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -13,6 +14,10 @@ constexpr std::int64_t SlowestStep = 100;
 constexpr std::int64_t LongestReplay = 10000;
 // No faster than the screen shows: several steps a frame instead.
 constexpr int ShortestTick = 16;
+// The shortest while a verdict with no question beside it stays on the screen, to be read.
+constexpr std::int64_t VerdictWhile = 1000;
+// What a hidden cell shows: the picture's white.
+constexpr QRgb Blank = 0xFFFFFFFF;
 
 } // namespace
 
@@ -29,6 +34,9 @@ PictureReplay::PictureReplay(const TCanvas& Canvas, bool Guessing, Clock Now)
     const Pace Starting = StartingPace(Steps_);
     PaceSteps_ = Starting.Steps;
     PaceMilliseconds_ = Starting.Milliseconds;
+    if (Guessing_) {
+        FindWhatIsToCome();
+    }
     GoTo(0);
     if (!Now_) {
         Steady_.start();
@@ -103,7 +111,73 @@ void PictureReplay::GoTo(int Position) {
     while (Position_ < Position) {
         Record_.Redo(Picture_, Position_++);
     }
+    if (Guessing_) {
+        HideWhatIsToCome();
+    }
     ++Changes_;
+}
+
+void PictureReplay::FindWhatIsToCome() {
+    const QRect Whole(QPoint(), Picture_.size());
+    const int Width = Whole.width();
+    std::vector<int> Until(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Whole.height()),
+                           -1);
+    // A cell a step sets is hidden until the first step that sets it is shown. Past a step over
+    // the whole picture (a clear), later steps hide nothing it does not.
+    int From = Steps_;
+    for (int Index = 0; Index < Steps_; ++Index) {
+        if ((Record_.StepAt(Index).Area & Whole) == Whole) {
+            std::fill(Until.begin(), Until.end(), Index);
+            From = Index;
+            break;
+        }
+    }
+    for (int Index = From - 1; Index >= 0; --Index) {
+        const QRect Area = Record_.StepAt(Index).Area & Whole;
+        for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
+            std::fill_n(Until.begin() + static_cast<std::ptrdiff_t>(Y) * Width + Area.left(),
+                        Area.width(), Index);
+        }
+    }
+    // The two the rule chooses between stay hidden until their decision is shown, where no step
+    // sets them.
+    std::vector<bool> SetByAStep(Until.size());
+    for (std::size_t Cell = 0; Cell < Until.size(); ++Cell) {
+        SetByAStep[Cell] = Until[Cell] >= 0;
+    }
+    for (const int Index : Decisions_) {
+        const std::optional<StepSides::Choice> Choice = Sides_.ChoiceAfter(Index - 1);
+        if (!Choice) {
+            continue;
+        }
+        for (const QPoint Pixel : {Choice->Keeps, Choice->Moves}) {
+            const auto Cell = static_cast<std::size_t>(Pixel.y() * Width + Pixel.x());
+            if (Whole.contains(Pixel) && !SetByAStep[Cell]) {
+                Until[Cell] = std::max(Until[Cell], Index);
+            }
+        }
+    }
+    for (std::size_t Cell = 0; Cell < Until.size(); ++Cell) {
+        if (Until[Cell] >= 0) {
+            ToCome_.push_back({Until[Cell], static_cast<int>(Cell)});
+        }
+    }
+    std::stable_sort(ToCome_.begin(), ToCome_.end(),
+                     [](const HiddenCell& A, const HiddenCell& B) { return A.Until < B.Until; });
+}
+
+void PictureReplay::HideWhatIsToCome() {
+    Shown_ = Picture_;
+    const auto Hidden = std::lower_bound(
+        ToCome_.begin(), ToCome_.end(), Position_,
+        [](const HiddenCell& Cell, int Position) { return Cell.Until < Position; });
+    if (Hidden == ToCome_.end()) {
+        return;
+    }
+    const int Width = Shown_.width();
+    for (auto Cell = Hidden; Cell != ToCome_.end(); ++Cell) {
+        reinterpret_cast<QRgb*>(Shown_.scanLine(Cell->At / Width))[Cell->At % Width] = Blank;
+    }
 }
 
 void PictureReplay::Pause() { Paused_ = true; }
@@ -166,28 +240,51 @@ void PictureReplay::GoToSide(int Direction) {
     }
 }
 
+void PictureReplay::Ask() {
+    Asking_ = true;
+    ++Asked_;
+}
+
 void PictureReplay::Answer(bool Moves) {
     if (!Asking_) {
         return;
     }
     const int Index = Position_;
-    AnswerRight_ = Sides_.MovedAt(Index) == Moves;
+    const bool Right = Sides_.MovedAt(Index) == Moves;
     if (Fate& Of = Fates_[static_cast<std::size_t>(Index)]; Of == Fate::Unmet) {
-        Of = AnswerRight_ ? Fate::Right : Fate::Wrong;
+        Of = Right ? Fate::Right : Fate::Wrong;
     }
     GoTo(Position_ + 1);
-    AnsweredAt_ = Position_;
     Paused_ = false;
-    DueNow();
+    Decided(Right ? GuessOutcome::Right : GuessOutcome::Wrong);
 }
 
 void PictureReplay::ShowAnswer(bool GoOn) {
     if (!Asking_) {
         return;
     }
+    // Going on, it counts as seen unanswered.
     GoTo(Position_ + 1);
     Paused_ = !GoOn;
+    Decided(GuessOutcome::Skipped);
+    // Paused, the next decision is asked at once, where the next pixel is one.
+    if (!GoOn && std::binary_search(Decisions_.begin(), Decisions_.end(), Position_)) {
+        Ask();
+    }
+}
+
+void PictureReplay::Decided(GuessOutcome Outcome) {
+    AnsweredAt_ = Position_;
+    JustDecided_ = Outcome;
+    if (Position_ - 1 == Decisions_.back()) {
+        LastDecided_ = Outcome;
+    }
     DueNow();
+    if (!std::binary_search(Decisions_.begin(), Decisions_.end(), Position_)) {
+        // No question comes at once to stand beside it: the next step waits for it to be read.
+        const std::int64_t While = MillisecondsAt(Position_ + 1) - MillisecondsAt(Position_);
+        Start_ += std::max<std::int64_t>(0, VerdictWhile - While);
+    }
 }
 
 ReplayReading PictureReplay::Reading() const {
@@ -207,8 +304,12 @@ ReplayReading PictureReplay::Reading() const {
         !Asking_ && (Position_ >= Steps_ || !Sides_.Decided(Position_) ||
                      Fates_[static_cast<std::size_t>(Position_)] != Fate::Unmet);
     if (AnsweredAt_ == Position_ && Position_ > 0) {
-        Reading.JustAnswered = true;
-        Reading.AnswerRight = AnswerRight_;
+        Reading.JustDecided = JustDecided_;
+    }
+    Reading.FirstQuestion = Asking_ && Asked_ == 1;
+    if (!Decisions_.empty()) {
+        Reading.LastDecision = Decisions_.back();
+        Reading.LastDecided = LastDecided_;
     }
     for (const int Index : Decisions_) {
         switch (Fates_[static_cast<std::size_t>(Index)]) {
@@ -234,7 +335,11 @@ void PictureReplay::Advance() {
     if (Paused_ || Asking_ || AtEnd_) {
         return;
     }
-    const std::int64_t Due = (Now_() - Start_) * PaceSteps_ / PaceMilliseconds_;
+    const std::int64_t Elapsed = Now_() - Start_;
+    if (Elapsed < MillisecondsAt(Position_)) {
+        return; // a verdict still to be read
+    }
+    const std::int64_t Due = Elapsed * PaceSteps_ / PaceMilliseconds_;
     if (Due > Steps_ && Position_ == Steps_) {
         // The last step has been shown its while: it holds there.
         AtEnd_ = true;
@@ -247,7 +352,7 @@ void PictureReplay::Advance() {
         if (const auto Next = std::lower_bound(Decisions_.begin(), Decisions_.end(), Position_);
             Next != Decisions_.end() && *Next < Target) {
             GoTo(*Next);
-            Asking_ = true;
+            Ask();
             return;
         }
     }

@@ -21,9 +21,10 @@ class TCanvas;
 // another pace. It can be paused, stepped forward and back, and sent to the first and the last
 // step or a side's first. Once its last step has been shown its while, it holds there, paused,
 // until the person leaves it. Guessing, it stops before each pixel the midpoint rule decides
-// until the class answers whether it keeps the row (column) or moves, and keeps the score. The
-// picture itself is never touched; once it changes again, the replay is no longer of its last
-// change.
+// until the class answers whether it keeps the row (column) or moves, and keeps the score; what
+// the figure is still to put is hidden from the picture meanwhile, so that nothing on the screen
+// gives an answer away. The picture itself is never touched; once it changes again, the replay is
+// no longer of its last change.
 class PictureReplay {
 public:
     // The milliseconds since some moment, as the replay's clock reads them.
@@ -32,8 +33,10 @@ public:
     // steady one, or Now where given.
     explicit PictureReplay(const TCanvas& Canvas, bool Guessing = false, Clock Now = {});
 
-    // The picture after the steps up to Position.
-    const QImage& Picture() const { return Picture_; }
+    // The picture after the steps up to Position. Guessing, the cells that steps not yet shown
+    // set, and the two the rule chooses between at each decision not yet shown, are blank, also
+    // where the picture before the change held them.
+    const QImage& Picture() const { return Guessing_ ? Shown_ : Picture_; }
     int Position() const { return Position_; }
     int Steps() const { return Steps_; }
     const ChangeRecord& Record() const { return Record_; }
@@ -94,6 +97,14 @@ private:
     // Shows the steps up to Position; going forward, the decisions it passes without an answer
     // were seen unanswered. It leaves the end and the question it was at.
     void GoTo(int Position);
+    // Guessing: which cells each position still hides, and the picture shown with them blank.
+    void FindWhatIsToCome();
+    void HideWhatIsToCome();
+    // Stops at the decision at Position, asking it.
+    void Ask();
+    // The decision before Position was answered, or its answer shown: the verdict stays on the
+    // screen, and, where no question follows at once, for at least a second.
+    void Decided(GuessOutcome Outcome);
     // Where the clock of a replay would stand at Position.
     std::int64_t MillisecondsAt(int Position) const;
     // The clock set so that the step now shown has just become due.
@@ -118,10 +129,21 @@ private:
     bool Asking_ = false;
     bool AtEnd_ = false;
     bool FieldKeyKept_ = false;
-    // The step an answer brought the replay to, and whether it was right; -1 for none.
+    // The step an answer brought the replay to, and what became of the decision; -1 for none.
     int AnsweredAt_ = -1;
-    bool AnswerRight_ = false;
+    GuessOutcome JustDecided_ = GuessOutcome::None;
+    GuessOutcome LastDecided_ = GuessOutcome::None;
+    // The questions asked so far.
+    int Asked_ = 0;
     QImage Picture_;
+    // Guessing: the picture as shown, and each cell it may hide (its index in the picture) with
+    // the last position at which it is hidden, in the order of those positions.
+    QImage Shown_;
+    struct HiddenCell {
+        int Until;
+        int At;
+    };
+    std::vector<HiddenCell> ToCome_;
     int Position_;
     std::uint64_t Changes_ = 0;
     bool Paused_ = false;

@@ -1,0 +1,256 @@
+// Rever e adivinhar as a class meets it: nothing on the screen gives an answer away before it is
+// asked, every verdict stays to be read, a skipped question shows its answer, and → at a question
+// comes to the next one at once.
+//
+// The fixture is the small parallelogram (0, 0, 4, 3, 2) worked by hand. Its slanted sides go
+// by rows, Dx 2 and Dy 3: p starts at 2·Dx − Dy = 1 > 0, the next pixel moves on a column; then
+// 1 + 2·Dx − 2·Dy = −1 ≤ 0, it stays. Each side asks those two decisions, at steps 7 and 8 on the
+// left side, from (0, 479) to (1, 478) and (1, 477), and at 10 and 11 on the right.
+#include "support/Gestures.h"
+#include "support/ShownWindow.h"
+#include "support/ViewCheck.h"
+
+#include "platform/Canvas.h"
+#include "steps/ChangeRecord.h"
+#include "view/PictureView.h"
+#include "view/Replay.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <utility>
+
+namespace {
+
+const FieldTexts SmallParallelogram{"0", "0", "4", "3", "2"};
+constexpr QRgb White = 0xFFFFFFFF;
+
+QString Readout(PictureView* View) {
+    const auto* Label = View->findChild<QLabel*>(QStringLiteral("figuras-readout"));
+    return Label && Label->isVisible() ? Label->text() : QString();
+}
+
+// A line of the readout, counted from its end with -1.
+QString ReadoutLine(PictureView* View, int Line) {
+    return Readout(View).section(QLatin1Char('\n'), Line, Line);
+}
+
+} // namespace
+
+class GuessingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void the_answer_is_hidden_until_its_step_is_shown_data();
+    void the_answer_is_hidden_until_its_step_is_shown();
+    void a_skipped_question_shows_its_answer_and_why_data();
+    void a_skipped_question_shows_its_answer_and_why();
+    void the_last_verdict_stays_above_the_summary();
+    void a_verdict_with_no_question_beside_it_is_held_a_second_data();
+    void a_verdict_with_no_question_beside_it_is_held_a_second();
+
+private:
+    void StartGuessing();
+    void Press(Qt::Key Key) { QTest::keyClick(Form->Desenha->Handle(), Key); }
+    // Waits for the question at Position.
+    void AskedAt(int Position);
+
+    std::unique_ptr<TForm1> Form;
+    PictureView* View = nullptr;
+};
+
+void GuessingTest::init() {
+    Form = ShowNewWindow();
+    QVERIFY(Form);
+    View = ViewOf(Form->Image1);
+}
+
+void GuessingTest::cleanup() { Form.reset(); }
+
+void GuessingTest::StartGuessing() {
+    QTest::keyClick(Form->Desenha->Handle(), Qt::Key_F5, Qt::ShiftModifier);
+    QVERIFY(View->Replay() && View->Replay()->Guessing());
+}
+
+void GuessingTest::AskedAt(int Position) {
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->Asking(), 3000);
+    QCOMPARE(View->Replay()->Position(), Position);
+}
+
+void GuessingTest::the_answer_is_hidden_until_its_step_is_shown_data() {
+    QTest::addColumn<bool>("twice");
+    // Drawn twice, under Desenha por Cima: the picture before already holds every answer.
+    QTest::newRow("over itself") << true;
+    // Over a rectangle whose two columns hold both pixels of the first question, (0, 478) and
+    // (1, 478), and (0, 477) and (0, 476), which nothing of the parallelogram's is.
+    QTest::newRow("over another figure") << false;
+}
+
+void GuessingTest::the_answer_is_hidden_until_its_step_is_shown() {
+    QFETCH(bool, twice);
+    DrawFigure(*Form, twice ? 3 : 0, twice ? SmallParallelogram : FieldTexts{"0", "0", "1", "3", "2"});
+    const QImage Under = Form->Image1->Canvas->Bitmap().copy();
+    DrawFigure(*Form, 3, SmallParallelogram);
+    const QImage After = Form->Image1->Canvas->Bitmap().copy();
+    const ChangeRecord& Record = *Form->Image1->Canvas->LastChange();
+    StartGuessing();
+    AskedAt(7);
+    const QImage Shown = View->Replay()->Picture();
+    // Every pixel of a step not yet shown is blank, but where a step shown set it (a corner);
+    // those shown are as drawn.
+    std::set<std::pair<int, int>> ShownSteps;
+    for (int Index = 0; Index < Record.StepCount(); ++Index) {
+        const QPoint At = Record.StepAt(Index).At;
+        if (Index < 7) {
+            ShownSteps.emplace(At.x(), At.y());
+        }
+        const bool Set = ShownSteps.count({At.x(), At.y()}) > 0;
+        QCOMPARE(Shown.pixel(At), Set ? After.pixel(At) : White);
+    }
+    // Both pixels the question is about, whichever the picture before held there.
+    QCOMPARE(Shown.pixel(0, 478), White);
+    QCOMPARE(Shown.pixel(1, 478), White);
+    if (!twice) {
+        QVERIFY(Under.pixel(0, 478) != White && Under.pixel(1, 478) != White);
+        // What the figure never puts shows as it was.
+        QCOMPARE(Shown.pixel(0, 477), Under.pixel(0, 477));
+        QCOMPARE(Shown.pixel(0, 476), Under.pixel(0, 476));
+    }
+    // The screen shows what the replay does, and the readout says why it is blank, once.
+    QString Differences = ViewDifferences(Form->Image1, Shown);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    QCOMPARE(ReadoutLine(View, -3),
+             QString("os pixels que a figura ainda vai pôr estão escondidos"));
+
+    // Answered, the pixel the rule did not take is as the picture before held it again.
+    Press(Qt::Key_2);
+    AskedAt(8);
+    QCOMPARE(View->Replay()->Picture().pixel(1, 478), After.pixel(1, 478));
+    QCOMPARE(View->Replay()->Picture().pixel(0, 478), Under.pixel(0, 478));
+    QVERIFY(!Readout(View).contains("escondidos"));
+    Differences = ViewDifferences(Form->Image1, View->Replay()->Picture());
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+
+    // At the end everything is shown, and the picture itself never changed.
+    Press(Qt::Key_End);
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->AtEnd(), 3000);
+    QCOMPARE(View->Replay()->Picture(), After);
+    Press(Qt::Key_Escape);
+    QCOMPARE(Form->Image1->Canvas->Bitmap(), After);
+}
+
+void GuessingTest::a_skipped_question_shows_its_answer_and_why_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("Space: it goes on") << Qt::Key_Space << false;
+    QTest::newRow("→: paused, the next question asked at once") << Qt::Key_Right << true;
+}
+
+// The first question shown with no answer: its answer and why, as a wrong answer is told, and
+// the next question beside it; then answered, and told.
+void GuessingTest::a_skipped_question_shows_its_answer_and_why() {
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, paused);
+    DrawFigure(*Form, 3, SmallParallelogram);
+    StartGuessing();
+    AskedAt(7);
+    Press(key);
+    QCOMPARE(View->Replay()->Position(), 8);
+    QCOMPARE(View->Replay()->Paused(), paused);
+    if (paused) {
+        // No tick needed: the question is there, and its keys answer it.
+        QVERIFY(View->Replay()->Asking());
+    }
+    AskedAt(8);
+    QCOMPARE(ReadoutLine(View, -3),
+             QString("p = 1 > 0: o seguinte avança uma coluna · sem resposta"));
+    QCOMPARE(ReadoutLine(View, -1), QString("Adivinha: 1 fica na coluna · 2 avança uma coluna"));
+    Press(Qt::Key_1);
+    QCOMPARE(View->Replay()->Position(), 9);
+    QVERIFY(!View->Replay()->Paused());
+    QCOMPARE(ReadoutLine(View, -3), QString("certo · certas 1 de 1"));
+}
+
+// The class answers all four, the last one wrong: the end tells that verdict above the summary.
+void GuessingTest::the_last_verdict_stays_above_the_summary() {
+    DrawFigure(*Form, 3, SmallParallelogram);
+    StartGuessing();
+    for (const auto& [Position, Answer] :
+         {std::pair{7, Qt::Key_2}, {8, Qt::Key_1}, {10, Qt::Key_2}, {11, Qt::Key_2}}) {
+        AskedAt(Position);
+        Press(Answer);
+    }
+    QCOMPARE(ReadoutLine(View, -3), QString("não: p = −1 ≤ 0: o seguinte fica na coluna · certas 3 de 4"));
+    QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->AtEnd(), 4000);
+    QCOMPARE(ReadoutLine(View, -3), QString("não: p = −1 ≤ 0: o seguinte fica na coluna"));
+    QCOMPARE(ReadoutLine(View, -2), QString("Acertou 3 de 4 decisões"));
+    QCOMPARE(ReadoutLine(View, -1), QString("fim · Esc volta à imagem"));
+}
+
+void GuessingTest::a_verdict_with_no_question_beside_it_is_held_a_second_data() {
+    QTest::addColumn<int>("pace");
+    QTest::addColumn<bool>("skipped");
+    // Steps a second, from the starting 10.
+    QTest::newRow("10 a second, answered") << 10 << false;
+    QTest::newRow("10 a second, skipped") << 10 << true;
+    QTest::newRow("100 a second") << 100 << false;
+    QTest::newRow("2 a second") << 2 << false;
+    QTest::newRow("1 a second: its while is the second") << 1 << false;
+}
+
+// On the replay's own clock: after the left side's last decision (step 8) the next step is no
+// question, and the verdict stays; after its first (7) the next question comes after the step's
+// while, the verdict beside it.
+void GuessingTest::a_verdict_with_no_question_beside_it_is_held_a_second() {
+    QFETCH(int, pace);
+    QFETCH(bool, skipped);
+    DrawFigure(*Form, 3, SmallParallelogram);
+    std::int64_t Now = 0;
+    PictureReplay Replay(*Form->Image1->Canvas, true, [&Now] { return Now; });
+    while (Replay.StepsPerSecond() != pace) {
+        Replay.ChangePace(Replay.StepsPerSecond() < pace ? 1 : -1);
+    }
+    const std::int64_t While = 1000 / pace;
+    // The step after the side's last decision stays a second, or its while where that is longer.
+    const std::int64_t Held = std::max<std::int64_t>(1000, While);
+    const auto AdvanceTo = [&](std::int64_t Moment) {
+        for (; Now < Moment; ++Now) {
+            Replay.Advance();
+        }
+        Replay.Advance();
+    };
+    AdvanceTo(100000);
+    QVERIFY(Replay.Asking());
+    QCOMPARE(Replay.Position(), 7);
+    Replay.Answer(true);
+    // A question follows: the step's while, no more.
+    AdvanceTo(Now + While - 1);
+    QVERIFY(!Replay.Asking());
+    AdvanceTo(Now + 1);
+    QVERIFY(Replay.Asking());
+    QCOMPARE(Replay.Position(), 8);
+    QCOMPARE(Replay.Reading().JustDecided, GuessOutcome::Right);
+
+    const std::int64_t Answered = Now;
+    if (skipped) {
+        Replay.ShowAnswer(true);
+    } else {
+        Replay.Answer(false);
+    }
+    const GuessOutcome Told = skipped ? GuessOutcome::Skipped : GuessOutcome::Right;
+    AdvanceTo(Answered + Held - 1);
+    QCOMPARE(Replay.Position(), 9);
+    QCOMPARE(Replay.Reading().JustDecided, Told);
+    AdvanceTo(Answered + Held);
+    QCOMPARE(Replay.Position(), 10);
+}
+
+QTEST_MAIN(GuessingTest)
+#include "GuessingTest.moc"
