@@ -50,6 +50,7 @@ private slots:
 
     void the_answer_is_hidden_until_its_step_is_shown_data();
     void the_answer_is_hidden_until_its_step_is_shown();
+    void after_a_clear_the_picture_before_is_hidden_too();
     void a_skipped_question_shows_its_answer_and_why_data();
     void a_skipped_question_shows_its_answer_and_why();
     void the_last_verdict_stays_above_the_summary();
@@ -144,6 +145,23 @@ void GuessingTest::the_answer_is_hidden_until_its_step_is_shown() {
     QCOMPARE(View->Replay()->Picture(), After);
     Press(Qt::Key_Escape);
     QCOMPARE(Form->Image1->Canvas->Bitmap(), After);
+}
+
+// Under Apaga Imagem the change's first step clears the whole picture: before it is shown, the
+// picture before (here the same figure) would give every answer away.
+void GuessingTest::after_a_clear_the_picture_before_is_hidden_too() {
+    DrawFigure(*Form, 3, SmallParallelogram);
+    ClickOption(Form->RadioButton2);
+    DrawFigure(*Form, 3, SmallParallelogram);
+    PictureReplay Replay(*Form->Image1->Canvas, true, [] { return std::int64_t{0}; });
+    QCOMPARE(Replay.Position(), 0);
+    QImage Blank(Form->Image1->Canvas->Bitmap().size(), QImage::Format_RGB32);
+    Blank.fill(White);
+    QCOMPARE(Replay.Picture(), Blank);
+    Replay.StepBy(1);
+    QCOMPARE(Replay.Picture(), Blank);
+    Replay.GoToLast();
+    QCOMPARE(Replay.Picture(), Form->Image1->Canvas->Bitmap());
 }
 
 void GuessingTest::a_skipped_question_shows_its_answer_and_why_data() {
