@@ -1,5 +1,6 @@
 #include "steps/ChangeHistory.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -30,6 +31,11 @@ void PutWhole(const QImage& From, QImage& To) {
     std::memcpy(To.bits(), From.constBits(), static_cast<std::size_t>(To.sizeInBytes()));
 }
 
+// Each picture takes the other's pixels, both keeping their buffers: nothing more is held.
+void SwapWhole(QImage& One, QImage& Other) {
+    std::swap_ranges(One.bits(), One.bits() + One.sizeInBytes(), Other.bits());
+}
+
 } // namespace
 
 ChangeHistory::ChangeHistory(const QImage& Picture) : Latest_(Picture.copy()) {}
@@ -44,11 +50,13 @@ void ChangeHistory::Took(const ChangeRecord& Record, const QImage& Picture, std:
     if (StepsWhole && Record.StepCount() > 0) {
         Kept.Steps = Record.Keep();
         Kept.What = {Kept.Steps.OnlyClears(), std::move(Figure)};
+        // Room for the colours an undo finds, which a redo puts back, from the start.
+        Kept.Steps.Afters.reserve(Kept.Steps.Steps.size());
         CopySteps(Kept.Steps, Picture, Latest_);
     } else {
         // Too long for its steps: the picture the change before left, whole.
         Kept.What = {false, std::move(Figure)};
-        Kept.Before = std::exchange(Latest_, Picture.copy());
+        Kept.Whole = std::exchange(Latest_, Picture.copy());
     }
     Count(Kept);
     Done_.push_back(std::move(Kept));
@@ -71,7 +79,7 @@ bool ChangeHistory::Undo(QImage& Picture, ChangeRecord& Record) {
     Done_.pop_back();
     Uncount(Last);
     ChangeRecord::Kept& Steps = Last.Steps;
-    if (Last.Before.isNull()) {
+    if (Last.Whole.isNull()) {
         // Back from the end, each pixel step finds there the colour it gave: kept for the redo.
         const bool AftersKnown = Steps.Afters.size() == Steps.Steps.size();
         Steps.Afters.resize(Steps.Steps.size());
@@ -91,13 +99,12 @@ bool ChangeHistory::Undo(QImage& Picture, ChangeRecord& Record) {
         }
         CopySteps(Steps, Picture, Latest_);
     } else {
-        Last.After = Picture.copy();
-        PutWhole(Last.Before, Picture);
+        SwapWhole(Last.Whole, Picture);
         PutWhole(Picture, Latest_);
     }
+    // As much as before: the colours it found had their room from the start.
     Count(Last);
     Undone_.push_back(std::move(Last));
-    Fit();
     ShowLatest(Record);
     return true;
 }
@@ -109,7 +116,7 @@ bool ChangeHistory::Redo(QImage& Picture, ChangeRecord& Record) {
     Entry Next = std::move(Undone_.back());
     Undone_.pop_back();
     const ChangeRecord::Kept& Steps = Next.Steps;
-    if (Next.Before.isNull()) {
+    if (Next.Whole.isNull()) {
         QRgb* Pixels = PixelsOf(Picture);
         for (std::size_t Index = 0; Index < Steps.Steps.size(); ++Index) {
             const PixelStep Pixel = Steps.Steps[Index];
@@ -123,11 +130,8 @@ bool ChangeHistory::Redo(QImage& Picture, ChangeRecord& Record) {
         }
         CopySteps(Steps, Picture, Latest_);
     } else {
-        PutWhole(Next.After, Picture);
+        SwapWhole(Next.Whole, Picture);
         PutWhole(Picture, Latest_);
-        Uncount(Next);
-        Next.After = QImage();
-        Count(Next);
     }
     Done_.push_back(std::move(Next));
     ShowLatest(Record);
@@ -135,7 +139,7 @@ bool ChangeHistory::Redo(QImage& Picture, ChangeRecord& Record) {
 }
 
 void ChangeHistory::ShowLatest(ChangeRecord& Record) const {
-    if (!Done_.empty() && Done_.back().Before.isNull()) {
+    if (!Done_.empty() && Done_.back().Whole.isNull()) {
         Record.ShowAgain(Done_.back().Steps);
     } else {
         Record.ShowNone();
@@ -144,7 +148,7 @@ void ChangeHistory::ShowLatest(ChangeRecord& Record) const {
 
 void ChangeHistory::Count(Entry& Kept) {
     Kept.Bytes = sizeof(Entry) + Kept.Steps.Bytes() + Kept.What.Figure.capacity() +
-                 static_cast<std::size_t>(Kept.Before.sizeInBytes() + Kept.After.sizeInBytes());
+                 static_cast<std::size_t>(Kept.Whole.sizeInBytes());
     Bytes_ += Kept.Bytes;
 }
 

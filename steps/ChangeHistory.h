@@ -12,7 +12,9 @@
 // The way back over a picture's changes, and forward again: each change the record sealed, kept
 // as its steps, from the latest back through the last MostChanges that fit in MostBytes; those
 // undone, until a new change drops them. A change too long for the record is kept as the whole
-// picture from before it. The record then always shows the change that made the picture as it is.
+// picture from before it. What a change keeps is the same whether it is done or undone, so that
+// going back and forth never costs a change that could be undone. The record then always shows
+// the change that made the picture as it is.
 class ChangeHistory {
 public:
     static constexpr std::size_t MostChanges = 100;
@@ -50,10 +52,11 @@ public:
 private:
     struct Entry {
         Change What;
-        // Its steps; none for a change kept as the whole picture before and after it.
+        // Its steps; none for a change kept as a whole picture.
         ChangeRecord::Kept Steps;
-        QImage Before;
-        QImage After;
+        // For a change kept whole, the picture on its other side: from before it while it is
+        // done, from after it while it is undone.
+        QImage Whole;
         std::size_t Bytes = 0;
     };
     void Count(Entry& Kept);

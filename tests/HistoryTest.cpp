@@ -14,6 +14,7 @@
 #include "support/ReportBoxes.h"
 #include "support/ShippedFigures.h"
 #include "support/ShownWindow.h"
+#include "support/ViewCheck.h"
 #include "view/PictureView.h"
 #include "view/ProjectorWindow.h"
 #include "view/Replay.h"
@@ -41,6 +42,7 @@ private slots:
     void a_change_too_long_for_its_steps_is_kept_whole();
     void a_routine_the_canvas_ended_is_undone_whole();
     void past_its_memory_the_oldest_changes_go();
+    void any_way_back_and_forth_keeps_every_change_it_holds();
     void after_an_undo_the_replay_the_table_and_the_check_are_of_the_change_before();
     void a_replay_under_way_ends_first();
     void the_room_s_window_undoes_and_names_the_same_changes();
@@ -336,19 +338,114 @@ void HistoryTest::past_its_memory_the_oldest_changes_go() {
     const std::size_t Kept = History().Undoable();
     QVERIFY2(Kept < 70 && Kept > 40, qPrintable(QString::number(Kept)));
     QVERIFY(History().ChangesBytes() <= ChangeHistory::MostBytes);
+    // Every change kept is undone in turn, each back to exactly the picture before it, on the
+    // screen too; going back and forth costs none of them.
     std::size_t Back = 0;
     while (MenuNames().CanUndo) {
         Undo();
         ++Back;
+        QVERIFY2(Picture() == Pictures[70 - Back], qPrintable(QString::number(Back)));
         QVERIFY(History().ChangesBytes() <= ChangeHistory::MostBytes);
+        if (Back % 10 == 0) {
+            const QString Differences = ViewDifferences(Form->Image1);
+            QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+            Redo();
+            QVERIFY(Picture() == Pictures[70 - Back + 1]);
+            Undo();
+        }
     }
-    // Each undo keeps the picture it leaves for the redo: some of the oldest went on the way.
-    QVERIFY(Back <= Kept && Back > 20);
-    QVERIFY(Picture() == Pictures[70 - Back]);
+    QCOMPARE(Back, Kept);
     while (History().Redoable() > 0) {
         Redo();
+        --Back;
+        QVERIFY2(Picture() == Pictures[70 - Back], qPrintable(QString::number(Back)));
     }
-    QVERIFY(Picture() == Pictures.back());
+    const QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+    QCOMPARE(History().Undoable(), Kept);
+}
+
+// A class's session of heavy changes (pixels past what the record keeps step by step, filled
+// areas, the whole picture cleared) mixed with undos and redos, in an order of its own: an undo
+// or a redo never costs another change, and every change the history holds is undone in turn,
+// back to exactly the picture before it.
+void HistoryTest::any_way_back_and_forth_keeps_every_change_it_holds() {
+    const auto Hash = [this] {
+        const QImage& Now = Form->Image1->Canvas->Bitmap();
+        return qHashBits(Now.constBits(), static_cast<std::size_t>(Now.sizeInBytes()));
+    };
+    // The pictures after each change the history holds, the first the one before them all; and
+    // those after the changes undone, the next to redo last.
+    std::vector<std::size_t> Done{Hash()};
+    DrawFigure(*Form, 0, {"100", "100", "300", "200", ""});
+    Done.push_back(Hash());
+    std::vector<std::size_t> Undone;
+    std::uint32_t Seed = 2027;
+    const auto Next = [&Seed](std::uint32_t Below) {
+        Seed = Seed * 1664525u + 1013904223u;
+        return (Seed >> 8) % Below;
+    };
+    const TColor Colours[] = {clRed, clBlue, clBlack, clGreen};
+    for (int Turn = 0; Turn < 400; ++Turn) {
+        const std::uint32_t What = Next(10);
+        const std::size_t Holds = History().Undoable() + History().Redoable();
+        const std::size_t Takes = History().ChangesBytes();
+        if (What < 3) {
+            Undo();
+            if (Done.size() > 1) {
+                Undone.push_back(Done.back());
+                Done.pop_back();
+            }
+            QCOMPARE(History().Undoable() + History().Redoable(), Holds);
+            QCOMPARE(History().ChangesBytes(), Takes);
+        } else if (What < 5) {
+            Redo();
+            if (!Undone.empty()) {
+                Done.push_back(Undone.back());
+                Undone.pop_back();
+            }
+            QCOMPARE(History().Undoable() + History().Redoable(), Holds);
+            QCOMPARE(History().ChangesBytes(), Takes);
+        } else {
+            const TColor Colour = Colours[Next(4)];
+            if (What < 8) {
+                LongEvent(ChangeRecord::Capacity + 1 + static_cast<int>(Next(5000)), Colour);
+            } else {
+                const int Left = static_cast<int>(Next(400));
+                const int Top = static_cast<int>(Next(300));
+                const bool Clears = What == 9;
+                CallEventHandler(
+                    [this, Left, Top, Clears, Colour](TObject*) {
+                        TCanvas* Canvas = Form->Image1->Canvas;
+                        Canvas->Brush.Color = Clears ? clWhite : Colour;
+                        Canvas->FillRect(Clears ? TRect(0, 0, 640, 480)
+                                                : TRect(Left, Top, Left + 240, Top + 180));
+                    },
+                    nullptr);
+            }
+            Undone.clear();
+            Done.push_back(Hash());
+            // The oldest go only for a new change, and only as far as it needs: what is left
+            // is within a change (a whole picture, the largest) of the memory it may take.
+            if (History().Undoable() + 1 < Done.size() &&
+                History().Undoable() < ChangeHistory::MostChanges) {
+                QVERIFY(History().ChangesBytes() + 1363149 > ChangeHistory::MostBytes);
+            }
+            Done.erase(Done.begin(),
+                       Done.end() - static_cast<std::ptrdiff_t>(History().Undoable()) - 1);
+        }
+        QCOMPARE(History().Undoable(), Done.size() - 1);
+        QCOMPARE(History().Redoable(), Undone.size());
+        QVERIFY2(Hash() == Done.back(), qPrintable(QString::number(Turn)));
+        QVERIFY(History().ChangesBytes() <= ChangeHistory::MostBytes);
+    }
+    while (Done.size() > 1) {
+        Undo();
+        Done.pop_back();
+        QVERIFY(Hash() == Done.back());
+    }
+    const QString Differences = ViewDifferences(Form->Image1);
+    QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
 }
 
 void HistoryTest::after_an_undo_the_replay_the_table_and_the_check_are_of_the_change_before() {
