@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 #include <vector>
@@ -51,6 +52,9 @@ private slots:
 private:
     PictureView* View() const;
     QImage Picture() const { return Form->Image1->Canvas->Bitmap().copy(); }
+    // The picture as the screen last showed it, at the real size: what the window system was
+    // given, not the view painted anew.
+    QImage OnScreen() const;
     const ChangeHistory& History() const { return *Form->Image1->Canvas->History(); }
     // Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y with the keyboard in the field X1.
     void Undo();
@@ -91,6 +95,15 @@ void HistoryTest::Redo(bool WithY) {
     } else {
         QTest::keyClick(Form->EdX1->Handle(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     }
+}
+
+QImage HistoryTest::OnScreen() const {
+    QWidget* Shown = View();
+    const QPoint At = Shown->mapTo(Shown->window(), QPoint());
+    return Shown->screen()
+        ->grabWindow(Shown->window()->winId(), At.x(), At.y(), 640, 480)
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 HistoryTest::Named HistoryTest::MenuNames() {
@@ -173,6 +186,7 @@ void HistoryTest::every_kind_of_change_is_undone_and_redone_from_a_field() {
         QCOMPARE(MenuNames().Undo, Names[Index - 1]);
         Undo();
         QVERIFY2(Picture() == Pictures[Index - 1], qPrintable(Names[Index - 1]));
+        QTRY_VERIFY2(OnScreen() == Pictures[Index - 1], qPrintable(Names[Index - 1]));
         QCOMPARE(Window(), Shown);
     }
     QCOMPARE(MenuNames().CanUndo, false);
@@ -182,6 +196,7 @@ void HistoryTest::every_kind_of_change_is_undone_and_redone_from_a_field() {
         QCOMPARE(MenuNames().Redo, QString(Names[Index - 1]).replace("Desfazer", "Refazer"));
         Redo(Index % 2 == 0);
         QVERIFY2(Picture() == Pictures[Index], qPrintable(Names[Index - 1]));
+        QTRY_VERIFY2(OnScreen() == Pictures[Index], qPrintable(Names[Index - 1]));
         QCOMPARE(Window(), Shown);
     }
     QCOMPARE(MenuNames().CanRedo, false);
