@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cmath>
+
 // What became of a decision the class was asked: answered right or wrong, or its answer shown
 // with none given.
 enum class GuessOutcome : unsigned char { None, Right, Wrong, Skipped };
+
+// A pace as the readout tells it, in whole steps a second: what the pace keys go on from too, so
+// that each press changes what the readout says.
+inline long PaceShown(double StepsPerSecond) { return std::lround(StepsPerSecond); }
 
 // Where a replay stands, for its readout.
 struct ReplayReading {

@@ -300,7 +300,7 @@ QString GuessSummary(int Right, int Answered, int Unanswered, bool AnyDecision) 
 }
 
 QString DescribeReplay(bool Paused, double StepsPerSecond) {
-    const long Pace = std::lround(StepsPerSecond);
+    const long Pace = PaceShown(StepsPerSecond);
     const QString Steps = Pace == 1 ? QStringLiteral("1 passo por segundo")
                                     : QStringLiteral("%1 passos por segundo").arg(Pace);
     return Paused ? QStringLiteral("em pausa · ") + Steps : Steps;

@@ -169,6 +169,8 @@ private Q_SLOTS:
     void the_view_moves_seldom_along_the_picture_s_edges();
     void the_readout_says_how_the_replay_goes_and_its_keys();
     void the_pace_keys_go_along_the_paces();
+    void each_pace_key_changes_what_the_readout_says_data();
+    void each_pace_key_changes_what_the_readout_says();
     void each_step_says_its_side_and_what_the_rule_decided_data();
     void each_step_says_its_side_and_what_the_rule_decided();
     void a_small_parallelogram_s_steps_copy_with_their_sides();
@@ -2049,6 +2051,40 @@ void ReplayTest::the_readout_says_how_the_replay_goes_and_its_keys() {
 
 // Faster and slower along 1, 2, 5, 10, 20, 50, 100, 200, 500 and 1000 steps a second, with the
 // keys as keyboards send them, and the replay goes at the pace chosen.
+void ReplayTest::each_pace_key_changes_what_the_readout_says_data() {
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("starting");
+    QTest::addColumn<QString>("slower");
+    // From 100 steps a change is fitted to the ten seconds: 101 whiles of 99 ms, which reads 10.
+    QTest::newRow("99 steps, 10 a second") << 99 << "10" << "5";
+    QTest::newRow("100 steps, 10.1 a second") << 100 << "10" << "5";
+    QTest::newRow("103 steps, 10.4 a second") << 103 << "10" << "5";
+    QTest::newRow("104 steps, 10.5 a second") << 104 << "11" << "10";
+}
+
+// A change of so many pixel steps: each pace key says another pace, the one it goes at.
+void ReplayTest::each_pace_key_changes_what_the_readout_says() {
+    QFETCH(int, steps);
+    QFETCH(QString, starting);
+    QFETCH(QString, slower);
+    TCanvas* Canvas = Form->Image1->Canvas;
+    CallEventHandler(
+        [Canvas, steps](TObject*) {
+            for (int Step = 0; Step < steps; ++Step) {
+                Canvas->SetPixel(Step % 600, 100 + Step / 600, clBlue);
+            }
+        },
+        nullptr);
+    for (const auto& [Key, After] : {std::pair{Qt::Key_Minus, slower}, {Qt::Key_Plus, "20"}}) {
+        Press(Qt::Key_F5);
+        QCOMPARE(View->Replay()->Steps(), steps);
+        QCOMPARE(ReadoutLine(View, -2), starting + " passos por segundo");
+        Press(Key);
+        QCOMPARE(ReadoutLine(View, -2), After + " passos por segundo");
+        QCOMPARE(View->Replay()->StepsPerSecond(), After.toDouble());
+    }
+}
+
 void ReplayTest::the_pace_keys_go_along_the_paces() {
     Draw(3, {"10", "10", "30", "14", "20"});
     TypeInto(Form->EdX1, "12");

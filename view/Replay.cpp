@@ -74,8 +74,9 @@ double PictureReplay::StepsPerSecond() const {
 }
 
 void PictureReplay::ChangePace(int Direction) {
-    // The first pace above this one, or the last one below it.
-    const double Now = StepsPerSecond();
+    // The first pace above this one as the readout tells it, or the last one below: a change
+    // fitted to the longest replay may go at 10.2 steps a second, which reads 10.
+    const long Now = PaceShown(StepsPerSecond());
     int Chosen = 0;
     for (const int Pace : Paces) {
         if (Direction > 0 ? Pace > Now && Chosen == 0 : Pace < Now) {
