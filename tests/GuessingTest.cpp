@@ -54,6 +54,8 @@ private slots:
     void a_skipped_question_shows_its_answer_and_why_data();
     void a_skipped_question_shows_its_answer_and_why();
     void the_last_verdict_stays_above_the_summary();
+    void a_decision_counts_at_its_first_answer_only_data();
+    void a_decision_counts_at_its_first_answer_only();
     void a_verdict_with_no_question_beside_it_is_held_a_second_data();
     void a_verdict_with_no_question_beside_it_is_held_a_second();
 
@@ -210,6 +212,53 @@ void GuessingTest::the_last_verdict_stays_above_the_summary() {
     QCOMPARE(ReadoutLine(View, -3), QString("não: p = −1 ≤ 0: o seguinte fica na coluna"));
     QCOMPARE(ReadoutLine(View, -2), QString("Acertou 3 de 4 decisões"));
     QCOMPARE(ReadoutLine(View, -1), QString("fim · Esc volta à imagem"));
+}
+
+void GuessingTest::a_decision_counts_at_its_first_answer_only_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("again");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("unanswered");
+    // How the first decision (it moves on a column: 2 is right) is met, then met again after ←:
+    // 1 or 2 answer it, 0 shows its answer with none.
+    QTest::newRow("wrong, then right") << 1 << 2 << 0 << 0;
+    QTest::newRow("right, then wrong") << 2 << 1 << 1 << 0;
+    QTest::newRow("shown, then right") << 0 << 2 << 0 << 1;
+    QTest::newRow("right, then shown") << 2 << 0 << 1 << 0;
+}
+
+void GuessingTest::a_decision_counts_at_its_first_answer_only() {
+    QFETCH(int, first);
+    QFETCH(int, again);
+    QFETCH(int, right);
+    QFETCH(int, unanswered);
+    DrawFigure(*Form, 3, SmallParallelogram);
+    std::int64_t Now = 0;
+    PictureReplay Replay(*Form->Image1->Canvas, true, [&Now] { return Now; });
+    const auto UntilAsked = [&] {
+        for (int Tick = 0; Tick < 100000 && !Replay.Asking(); ++Tick, ++Now) {
+            Replay.Advance();
+        }
+        QVERIFY(Replay.Asking());
+        QCOMPARE(Replay.Position(), 7);
+    };
+    const auto Meet = [&](int How) {
+        if (How == 0) {
+            Replay.ShowAnswer(true);
+        } else {
+            Replay.Answer(How == 2);
+        }
+    };
+    UntilAsked();
+    Meet(first);
+    Replay.StepBy(-1);
+    Replay.Resume();
+    UntilAsked();
+    Meet(again);
+    const ReplayReading Reading = Replay.Reading();
+    QCOMPARE(Reading.Right, right);
+    QCOMPARE(Reading.AnsweredCount, first == 0 ? 0 : 1);
+    QCOMPARE(Reading.Unanswered, unanswered);
 }
 
 void GuessingTest::a_verdict_with_no_question_beside_it_is_held_a_second_data() {
