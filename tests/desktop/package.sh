@@ -121,7 +121,25 @@ echo "ok: the copyright is DEP-5, the MIT (Expat) licence of Equipa do Figuras"
 zcat "$doc/changelog.Debian.gz" >"$work/changelog"
 newest=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
 [ "$newest" = "$version-1" ] || fail "the changelog's newest entry is $newest, not $version-1"
-echo "ok: the changelog's newest entry is $newest"
+# Every release of CHANGELOG.md, newest first, each with as many items, in the package's changelog
+# and in the software centre's description.
+notes="$source_dir/CHANGELOG.md"
+releases=$(sed -n 's/^## \([0-9.]*\) (.*)$/\1/p' "$notes")
+[ "$(dpkg-parsechangelog -l "$work/changelog" --all -S Version | sed 's/-1$//')" = "$releases" ] ||
+    fail "the package's changelog does not list the releases of CHANGELOG.md: $releases"
+metainfo="$unpacked/usr/share/metainfo/$id.metainfo.xml"
+[ "$(sed -n 's/.*<release version="\([0-9.]*\)".*/\1/p' "$metainfo")" = "$releases" ] ||
+    fail "the AppStream description does not list the releases of CHANGELOG.md: $releases"
+items_in() { awk -v r="$1" '/^## / { on = index($0, "## " r " ") == 1 } on && /^- / { n++ } END { print n + 0 }' "$notes"; }
+for release in $releases; do
+    items=$(items_in "$release")
+    debian=$(dpkg-parsechangelog -l "$work/changelog" --all -S Changes |
+        awk -v r="$release-1" '/^ figuras \(/ { on = index($0, "(" r ")") > 0 } on && /^  \* / { n++ } END { print n + 0 }')
+    appstream=$(awk -v r="$release" '/<release / { on = index($0, "\"" r "\"") > 0 } on && /<li>/ { n++ } /<\/release>/ { on = 0 } END { print n + 0 }' "$metainfo")
+    [ "$items" -gt 0 ] && [ "$debian" = "$items" ] && [ "$appstream" = "$items" ] ||
+        fail "release $release has $items items in CHANGELOG.md, $debian in the package's changelog, $appstream in the AppStream description"
+done
+echo "ok: the changelog's newest entry is $newest, and every release of CHANGELOG.md is in the package's notes"
 
 for page in man1/figuras.1.gz pt/man1/figuras.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
