@@ -156,8 +156,8 @@ for (const ratio of [1, 2]) {
                 replayed([500, 80]));
             // The keyboard is still in Y1, which holds 30: while the replay shows, what would
             // write into the field is kept from it.
-            await page.keyboard.type('5', { delay: 20 });
-            await figuras.key('Backspace', 'Backspace');
+            await page.keyboard.type('5.a', { delay: 20 });
+            await figuras.key('Backspace', 'Delete', 'Backspace');
             await page.mouse.move(...figuras.client(146, 80));
             await figuras.key('Escape');
             await figuras.expectPicture('14-replay-ended', figuras.drawn(Parallelogram));
