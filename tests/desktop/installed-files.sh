@@ -18,7 +18,6 @@ share/doc/figuras/README.md.gz
 share/doc/figuras/changelog.Debian.gz
 share/doc/figuras/copyright
 share/icons/hicolor/scalable/apps/$id.svg
-share/lintian/overrides/figuras
 share/man/man1/figuras.1.gz
 share/man/pt/man1/figuras.1.gz
 share/metainfo/$id.metainfo.xml"

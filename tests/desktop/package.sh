@@ -61,7 +61,6 @@ expected="./usr/bin/figuras
 ./usr/share/doc/figuras/changelog.Debian.gz
 ./usr/share/doc/figuras/copyright
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
-./usr/share/lintian/overrides/figuras
 ./usr/share/man/man1/figuras.1.gz
 ./usr/share/man/pt/man1/figuras.1.gz
 ./usr/share/metainfo/$id.metainfo.xml"
@@ -71,8 +70,7 @@ grep -q '^-rwxr-xr-x root/root .* ./usr/bin/figuras$' <<<"$listing" ||
     fail "the program is not an executable owned by root"
 echo "ok: $name, depends on $depends"
 
-# Debian's checker, at its most exacting: no error and no warning, only the override the
-# package gives a reason for.
+# Debian's checker, at its most exacting: no error, no warning and no override.
 lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 ||
     { cat "$work/lintian.txt" >&2; fail "lintian finds fault with the package"; }
 if grep -qv '^N: \|^O: \|running with root privileges' "$work/lintian.txt"; then
