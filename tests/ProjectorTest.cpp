@@ -1,24 +1,34 @@
 // The window for the back of a room, "Figuras: vista", as a teacher uses it: opened with F11 or
 // the picture's menu, live while the dialog draws and replays, with its own factor and place,
-// the replay's keys, and everything drawn over the picture sized to be seen from afar.
+// the replay's keys, the figure drawn and its points named above the picture, the check shown in
+// it, and everything drawn over the picture sized to be seen from afar.
 #include "support/CommandOracle.h"
 #include "support/Gestures.h"
+#include "support/ReportBoxes.h"
 #include "support/ShownWindow.h"
 #include "support/ViewCheck.h"
 
+#include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "view/PictureView.h"
 #include "view/ProjectorWindow.h"
 #include "view/Replay.h"
+#include "view/RoomReport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <memory>
@@ -27,6 +37,52 @@ namespace {
 
 QLabel* Readout(PictureView* View) {
     return View->findChild<QLabel*>(QStringLiteral("figuras-readout"));
+}
+
+// The line above the room's picture that names the figure, and what it says while it shows.
+QLabel* FigureLabel(ProjectorWindow* Room) {
+    return Room->findChild<QLabel*>(QStringLiteral("figuras-figura"));
+}
+QString ShownLine(ProjectorWindow* Room) {
+    const QLabel* Label = FigureLabel(Room);
+    return Label && Label->isVisible() ? Label->text() : QString();
+}
+
+// The fields of the dialog as they are.
+QStringList FieldsNow(TForm1& Form) {
+    QStringList Texts;
+    for (const TEdit* Field : {Form.EdX1, Form.EdY1, Form.EdX2, Form.EdY2, Form.EdX3}) {
+        Texts << QString::fromStdString(Field->GetText());
+    }
+    return Texts;
+}
+
+// A notch of the wheel away from the person at Global over Under, handed on from it to what
+// holds it until one takes it, as the toolkit hands on a wheel from the window system (an event
+// a test sends is not handed on); the one that took it, or null.
+const QWidget* WheelUnder(QWidget* Under, QPoint Global) {
+    for (QWidget* Widget = Under; Widget; Widget = Widget->parentWidget()) {
+        QWheelEvent Notch(QPointF(Widget->mapFromGlobal(Global)), QPointF(Global), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        Notch.ignore();
+        QApplication::sendEvent(Widget, &Notch);
+        if (Notch.isAccepted()) {
+            return Widget;
+        }
+        if (Widget->isWindow()) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+// The windows on the screen but the dialog and the room's: a box, a menu.
+int OtherWindowsShown(const QWidget* Dialog, const QWidget* Room) {
+    int Others = 0;
+    for (const QWidget* Window : QApplication::topLevelWidgets()) {
+        Others += Window->isVisible() && Window != Dialog && Window != Room;
+    }
+    return Others;
 }
 
 // The run of device pixels of Colour from At going by Step, as on the screen.
@@ -58,11 +114,29 @@ private Q_SLOTS:
     void closing_it_leaves_the_dialog_and_closing_the_dialog_closes_it();
     void it_is_sized_for_the_back_of_a_room_data();
     void it_is_sized_for_the_back_of_a_room();
+    void it_names_the_figure_drawn_and_its_points_data();
+    void it_names_the_figure_drawn_and_its_points();
+    void the_name_follows_the_change_the_picture_keeps();
+    void the_name_reads_from_the_back_of_the_room_data();
+    void the_name_reads_from_the_back_of_the_room();
+    void f6_in_it_shows_the_check_there_data();
+    void f6_in_it_shows_the_check_there();
+    void a_long_check_scrolls_in_it();
+    void the_check_goes_when_the_picture_moves_on();
+    void f6_in_the_dialog_stays_a_box();
+    void its_keys_never_reach_the_dialogs_fields_data();
+    void its_keys_never_reach_the_dialogs_fields();
+    void closed_it_is_gone_for_a_screen_reader();
 
 private:
     void Draw(int Figure, const FieldTexts& Fields);
     ProjectorWindow* Open();
     void Press(QWidget* Where, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
+    // A key pressed in the room's window as a person presses it there: to what has its keyboard.
+    void PressInRoom(ProjectorWindow* Room, Qt::Key Key,
+                     Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
+    // What the check says of the last change in the dialog's box, as F6 there shows it.
+    QString DialogsCheck();
 
     std::unique_ptr<TForm1> Form;
     PictureView* View = nullptr;
@@ -89,6 +163,21 @@ void ProjectorTest::Press(QWidget* Where, Qt::Key Key, Qt::KeyboardModifiers Mod
     QTest::keyClick(Where, Key, Modifiers);
 }
 
+void ProjectorTest::PressInRoom(ProjectorWindow* Room, Qt::Key Key,
+                                Qt::KeyboardModifiers Modifiers) {
+    QWidget* Focus = QApplication::focusWidget();
+    QTest::keyClick(Focus && Focus->window() == Room ? Focus : Room, Key, Modifiers);
+}
+
+QString ProjectorTest::DialogsCheck() {
+    ReportBoxes Boxes;
+    Press(Form->EdX1->Handle(), Qt::Key_F6);
+    if (!QTest::qWaitFor([&] { return !Boxes.Boxes.isEmpty(); }, 2000)) {
+        return "no box";
+    }
+    return Boxes.Boxes.front().Text;
+}
+
 ProjectorWindow* ProjectorTest::Open() {
     Press(Form->EdX1->Handle(), Qt::Key_F11);
     ProjectorWindow* Room = View->Projector();
@@ -102,7 +191,7 @@ void ProjectorTest::f11_and_the_menu_open_one_window_of_the_picture() {
     Draw(3, {"10", "10", "30", "14", "20"});
     ProjectorWindow* Room = Open();
     QVERIFY(Room);
-    QCOMPARE(Room->windowTitle(), QString("Figuras: vista"));
+    QVERIFY(Room->windowTitle().startsWith("Figuras: vista"));
     // Whole on the dialog's screen, however small that screen is.
     const QRect Screen = Room->screen()->availableGeometry();
     QVERIFY2(Screen.contains(Room->frameGeometry()),
@@ -397,6 +486,447 @@ void ProjectorTest::it_is_sized_for_the_back_of_a_room() {
         Across += (Screen.pixel(X, Y) & 0xFFFFFF) == (PictureView::LineColour & 0xFFFFFF);
     }
     QVERIFY2(Across >= Wide, qPrintable(QString::number(Across)));
+}
+
+void ProjectorTest::it_names_the_figure_drawn_and_its_points_data() {
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<FieldTexts>("fields");
+    QTest::addColumn<bool>("openedAfter");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a parallelogram, then the window")
+        << 3 << FieldTexts{"50", "30", "500", "400", "300"} << true
+        << "Paralelogramo · (50, 30) (500, 400) · X3 300";
+    QTest::newRow("the window, then a parallelogram")
+        << 3 << FieldTexts{"50", "30", "500", "400", "300"} << false
+        << "Paralelogramo · (50, 30) (500, 400) · X3 300";
+    // The rectangle takes no X3, whatever its field holds.
+    QTest::newRow("a rectangle") << 0 << FieldTexts{"50", "30", "500", "400", "300"} << false
+                                 << "Rectangulo · (50, 30) (500, 400)";
+    QTest::newRow("a trapezoid") << 4 << FieldTexts{"100", "100", "300", "140", "250"} << false
+                                 << "Trapézio · (100, 100) (300, 140) · X3 250";
+    // Written as the notice or as a class's routine draws it: the command named it all the same.
+    QTest::newRow("a chevron") << 5 << FieldTexts{"10", "10", "60", "40", "30"} << false
+                               << "Divisa · (10, 10) (60, 40) · X3 30";
+    // The points as the routine was given them.
+    QTest::newRow("a field with a leading zero") << 1 << FieldTexts{"010", "20", "100", "200", "50"}
+                                                 << false << "Triangulo · (10, 20) (100, 200)";
+}
+
+// As the command ends, the line above the room's picture and its title name the figure and the
+// points it was drawn with; before any, neither names anything.
+void ProjectorTest::it_names_the_figure_drawn_and_its_points() {
+    QFETCH(int, figure);
+    QFETCH(FieldTexts, fields);
+    QFETCH(bool, openedAfter);
+    QFETCH(QString, line);
+    ProjectorWindow* Room = nullptr;
+    if (!openedAfter) {
+        Room = Open();
+        QVERIFY(Room);
+        QCOMPARE(Room->windowTitle(), QString("Figuras: vista"));
+        QCOMPARE(ShownLine(Room), QString());
+    }
+    Draw(figure, fields);
+    if (openedAfter) {
+        Room = Open();
+        QVERIFY(Room);
+    }
+    QCOMPARE(ShownLine(Room), line);
+    QCOMPARE(Room->windowTitle(), "Figuras: vista · " + line);
+}
+
+// The line speaks of the change the picture keeps, never of the fields: an X3 typed and not
+// drawn, points the command rejects, an undo and a redo (in either window), a clear.
+void ProjectorTest::the_name_follows_the_change_the_picture_keeps() {
+    ProjectorWindow* Room = Open();
+    QVERIFY(Room);
+    const QString Parallelogram = "Paralelogramo · (10, 10) (30, 14) · X3 20";
+    const QString Rectangle = "Rectangulo · (50, 30) (500, 400)";
+    const auto Names = [&](const QString& Line) {
+        return ShownLine(Room) == Line &&
+               Room->windowTitle() ==
+                   (Line.isEmpty() ? QString("Figuras: vista") : "Figuras: vista · " + Line);
+    };
+    Draw(3, {"10", "10", "30", "14", "20"});
+    QVERIFY(Names(Parallelogram));
+    TypeInto(Form->EdX3, "25");
+    QVERIFY(Names(Parallelogram));
+    // X3 beyond X2: rejected, under "Desenha por Cima" nothing changes.
+    TypeInto(Form->EdX3, "35");
+    ClickButton(Form->Desenha);
+    QVERIFY(Names(Parallelogram));
+    Draw(0, {"50", "30", "500", "400", "300"});
+    QVERIFY(Names(Rectangle));
+    Press(Form->EdX1->Handle(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Names(Parallelogram));
+    Press(Form->EdX1->Handle(), Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(Names(Rectangle));
+    Room->Raise();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Room));
+    PressInRoom(Room, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Names(Parallelogram));
+    PressInRoom(Room, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(Names(Rectangle));
+    // A clear is a change of no figure: no line, and the picture has the whole window.
+    ClickButton(Form->BitBtn1);
+    QVERIFY(Names(QString()));
+    QTRY_COMPARE(Room->View()->geometry(), Room->rect());
+    Press(Form->EdX1->Handle(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Names(Rectangle));
+    QTRY_VERIFY(Room->View()->y() > 0);
+    // Back before the first command: none again.
+    Press(Form->EdX1->Handle(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Names(Parallelogram));
+    Press(Form->EdX1->Handle(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Names(QString()));
+}
+
+void ProjectorTest::the_name_reads_from_the_back_of_the_room_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("whole");
+    // At the window's first size, and as a teacher drags it; too narrow for the line at its
+    // height, it is set smaller, never cut.
+    QTest::newRow("as it opens") << QSize() << true;
+    QTest::newRow("1280 x 720") << QSize(1280, 720) << true;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << true;
+    QTest::newRow("300 x 500") << QSize(300, 500) << false;
+}
+
+void ProjectorTest::the_name_reads_from_the_back_of_the_room() {
+    QFETCH(QSize, size);
+    QFETCH(bool, whole);
+    Draw(3, {"50", "30", "500", "400", "300"});
+    ProjectorWindow* Room = Open();
+    QVERIFY(Room);
+    if (size.isValid()) {
+        Room->resize(size);
+        QTRY_COMPARE(Room->size(), size);
+    }
+    QApplication::processEvents();
+    const QLabel* Line = FigureLabel(Room);
+    QVERIFY(Line && Line->isVisible());
+    PictureView* Big = Room->View();
+    // Above the picture, never over its cells; the picture below it to the window's bottom.
+    QVERIFY(Room->rect().contains(Line->geometry()));
+    QVERIFY2(Line->geometry().bottom() < Big->geometry().top(),
+             qPrintable(QString("line to %1, picture from %2")
+                            .arg(Line->geometry().bottom())
+                            .arg(Big->geometry().top())));
+    QCOMPARE(Big->geometry().bottom(), Room->rect().bottom());
+    // Its whole text in sight.
+    const QFontMetrics Metrics(Line->font());
+    QVERIFY2(Metrics.horizontalAdvance(Line->text()) <= Line->contentsRect().width(),
+             qPrintable(QString("%1 in %2")
+                            .arg(Metrics.horizontalAdvance(Line->text()))
+                            .arg(Line->contentsRect().width())));
+    QVERIFY(Metrics.height() <= Line->contentsRect().height());
+    if (!whole) {
+        return;
+    }
+    // A 28th of the window's height, as the readout's lines are.
+    QVERIFY2(Metrics.lineSpacing() * 28 >= Room->height(),
+             qPrintable(QString::number(Metrics.lineSpacing())));
+    Hover(Big, QPoint(Big->width() / 2, Big->height() / 2));
+    const QLabel* Pixel = Readout(Big);
+    QVERIFY(Pixel && Pixel->isVisible());
+    QCOMPARE(Line->font().pixelSize(), Pixel->font().pixelSize());
+}
+
+void ProjectorTest::f6_in_it_shows_the_check_there_data() {
+    QTest::addColumn<bool>("fromTheMenu");
+    QTest::addColumn<bool>("replaying");
+    // A key that closes it; 0 for a click on it, -1 for a click on the picture beside it.
+    QTest::addColumn<int>("closing");
+    QTest::newRow("F6, closed by Escape") << false << false << int(Qt::Key_Escape);
+    QTest::newRow("F6 during a replay, closed by a click") << false << true << 0;
+    QTest::newRow("F6, closed by a click on the picture") << false << false << -1;
+    QTest::newRow("F6, closed by F6") << false << false << int(Qt::Key_F6);
+    QTest::newRow("F6 during a replay, closed by F5") << false << true << int(Qt::Key_F5);
+    QTest::newRow("the menu's item, closed by a digit") << true << false << int(Qt::Key_5);
+    QTest::newRow("the menu's item during a replay, closed by Enter")
+        << true << true << int(Qt::Key_Return);
+}
+
+// In the room's window the check says what it found there, at its readout's size, over its
+// picture; no box comes up on any screen. A key or a click closes it and does nothing more: the
+// picture, the fields, the view's factor and place are as they were, and a replay, ended first
+// as in the dialog, stays ended.
+void ProjectorTest::f6_in_it_shows_the_check_there() {
+    QFETCH(bool, fromTheMenu);
+    QFETCH(bool, replaying);
+    QFETCH(int, closing);
+    Draw(3, {"10", "10", "30", "14", "20"});
+    const QString Expected = DialogsCheck();
+    QVERIFY2(Expected.startsWith("base: certa"), qPrintable(Expected));
+    ProjectorWindow* Room = Open();
+    QVERIFY(Room);
+    PictureView* Big = Room->View();
+    if (replaying) {
+        PressInRoom(Room, Qt::Key_F5);
+        PressInRoom(Room, Qt::Key_Space);
+        PressInRoom(Room, Qt::Key_Right);
+        QVERIFY(View->Replay());
+    }
+    const QImage Picture = Form->Image1->Canvas->Bitmap().copy();
+    const QStringList Fields = FieldsNow(*Form);
+    ReportBoxes Boxes;
+    if (fromTheMenu) {
+        QMenu* Menu = RightClickMenu(Big, QPoint(100, 100));
+        QVERIFY(Menu);
+        QAction* Item = MenuItem(Menu, "Conferir os lados");
+        QVERIFY(Item && Item->isEnabled());
+        Item->trigger();
+        Menu->close();
+    } else {
+        PressInRoom(Room, Qt::Key_F6);
+    }
+    QVERIFY(!View->Replay());
+    const RoomReport* Report = Big->Report();
+    QVERIFY(Report);
+    QCOMPARE(Report->Text(), Expected);
+    QVERIFY(Big->rect().contains(Report->geometry()));
+    const auto* Text = Report->findChild<QLabel*>(QStringLiteral("figuras-relatorio-texto"));
+    QVERIFY(Text && Text->isVisible());
+    QVERIFY2(QFontMetrics(Text->font()).lineSpacing() * 28 >= Room->height(),
+             qPrintable(QString::number(QFontMetrics(Text->font()).lineSpacing())));
+    // Short, it shows whole: nothing to scroll.
+    QCOMPARE(Report->Scroll()->verticalScrollBar()->maximum(), 0);
+    QVERIFY(Report->Scroll()->viewport()->rect().contains(Text->geometry()));
+    QTest::qWait(50);
+    QCOMPARE(Boxes.Boxes.size(), 0);
+    QCOMPARE(Boxes.Others, 0);
+    QCOMPARE(OtherWindowsShown(Form->Handle(), Room), 0);
+    // The readout steps aside while it shows.
+    Hover(Big, QPoint(5, 5));
+    QVERIFY(!Readout(Big) || !Readout(Big)->isVisible());
+    const int Factor = Big->Factor();
+    const QPoint Origin = Big->Origin();
+    if (closing > 0) {
+        PressInRoom(Room, Qt::Key(closing));
+    } else if (closing == 0) {
+        QTest::mouseClick(const_cast<QLabel*>(Text), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(Big, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+    QVERIFY(!Big->Report());
+    QVERIFY(!View->Replay());
+    QCOMPARE(Form->Image1->Canvas->Bitmap(), Picture);
+    QCOMPARE(FieldsNow(*Form), Fields);
+    QCOMPARE(Big->Factor(), Factor);
+    QCOMPARE(Big->Origin(), Origin);
+    QCOMPARE(Boxes.Boxes.size(), 0);
+    QApplication::processEvents();
+    QCOMPARE(ViewDifferences(Big, Picture), QString());
+}
+
+// A class's routine that declares forty short sides: the check's 30 lines and "e mais 10 lados",
+// more than the window holds. It scrolls with the keys and the wheel, fits the window as it is
+// made smaller, and every line can be brought into sight.
+void ProjectorTest::a_long_check_scrolls_in_it() {
+    CallEventHandler([](TObject*) {}, nullptr);
+    CallEventHandler(
+        [this](TObject*) {
+            TCanvas* Canvas = Form->Image1->Canvas;
+            for (int Row = 10; Row < 50; ++Row) {
+                Canvas->BeginSide({10, Row, 14, Row}, "traço " + std::to_string(Row - 9));
+                for (int X = 10; X <= 14; ++X) {
+                    Canvas->SetPixel(X, Row, clBlack);
+                }
+            }
+        },
+        nullptr);
+    const QString Expected = DialogsCheck();
+    QVERIFY2(Expected.endsWith("e mais 10 lados"), qPrintable(Expected));
+    ProjectorWindow* Room = Open();
+    QVERIFY(Room);
+    PictureView* Big = Room->View();
+    PressInRoom(Room, Qt::Key_F6);
+    const RoomReport* Report = Big->Report();
+    QVERIFY(Report);
+    QCOMPARE(Report->Text(), Expected);
+    const int Factor = Big->Factor();
+    for (const QSize Size : {Room->size(), QSize(1280, 720), QSize(480, 300)}) {
+        Room->resize(Size);
+        QTRY_COMPARE(Room->size(), Size);
+        QApplication::processEvents();
+        QVERIFY(Big->Report());
+        QVERIFY(Big->rect().contains(Report->geometry()));
+        const auto* Text = Report->findChild<QLabel*>(QStringLiteral("figuras-relatorio-texto"));
+        QVERIFY(QFontMetrics(Text->font()).lineSpacing() * 28 >= Room->height());
+        // Its lines wrapped to its width, none cut at the side.
+        QVERIFY(Text->width() <= Report->Scroll()->viewport()->width());
+        QCOMPARE(Text->height(), Text->heightForWidth(Text->width()));
+        QScrollBar* Bar = Report->Scroll()->verticalScrollBar();
+        QVERIFY(Bar->maximum() > 0);
+        PressInRoom(Room, Qt::Key_Home);
+        QCOMPARE(Bar->value(), 0);
+        PressInRoom(Room, Qt::Key_Down);
+        QVERIFY(Bar->value() > 0);
+        PressInRoom(Room, Qt::Key_PageDown);
+        const int Paged = Bar->value();
+        PressInRoom(Room, Qt::Key_PageUp);
+        QVERIFY(Bar->value() < Paged);
+        // The last line, "e mais 10 lados", in sight at the end: the text's foot at the foot of
+        // what shows it.
+        PressInRoom(Room, Qt::Key_End);
+        QCOMPARE(Bar->value(), Bar->maximum());
+        QCOMPARE(Text->geometry().bottom(), Report->Scroll()->viewport()->height() - 1);
+        // A notch of the wheel over it: the scroll area scrolls, nothing reaches the picture.
+        const QPoint Over = Report->mapToGlobal(Report->rect().center());
+        QWidget* Under = Big->childAt(Big->mapFromGlobal(Over));
+        QVERIFY(Under && Report->isAncestorOf(Under));
+        QCOMPARE(WheelUnder(Under, Over), Report->Scroll()->viewport());
+        QVERIFY(Bar->value() < Bar->maximum());
+        // At the top, where it scrolls no more, the report takes it still.
+        PressInRoom(Room, Qt::Key_Home);
+        QCOMPARE(WheelUnder(Under, Over), static_cast<const QWidget*>(Report));
+        QVERIFY(Big->Report());
+    }
+    // The wheel over it never zoomed the picture underneath.
+    QCOMPARE(Big->Factor(), Factor);
+    PressInRoom(Room, Qt::Key_Escape);
+    QVERIFY(!Big->Report());
+}
+
+// What it said was of the last change: a new one, or a replay started from the dialog, takes
+// the room's window back to the picture.
+void ProjectorTest::the_check_goes_when_the_picture_moves_on() {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    ProjectorWindow* Room = Open();
+    QVERIFY(Room);
+    PictureView* Big = Room->View();
+    PressInRoom(Room, Qt::Key_F6);
+    QVERIFY(Big->Report());
+    Draw(0, {"50", "30", "500", "400", "300"});
+    QVERIFY(!Big->Report());
+    Room->Raise();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Room));
+    PressInRoom(Room, Qt::Key_F6);
+    QVERIFY(Big->Report());
+    Press(Form->EdX1->Handle(), Qt::Key_F5);
+    QVERIFY(View->Replay());
+    QTRY_VERIFY(!Big->Report());
+    QCOMPARE(Big->Replay(), View->Replay());
+}
+
+// F6 in the dialog is the box it always was, on the dialog, with the room's window open.
+void ProjectorTest::f6_in_the_dialog_stays_a_box() {
+    Draw(0, {"50", "30", "500", "400", "300"});
+    ProjectorWindow* Room = Open();
+    QVERIFY(Room);
+    Form->Handle()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), Form->Handle());
+    ReportBoxes Boxes;
+    Press(Form->EdX1->Handle(), Qt::Key_F6);
+    QTRY_COMPARE(Boxes.Boxes.size(), 1);
+    QCOMPARE(Boxes.Boxes[0].Title, QString("Conferir os lados"));
+    QCOMPARE(Boxes.Boxes[0].Text,
+             QString("base: certa (451 pixels)\ntopo: certa (451 pixels)\n"
+                     "lado esquerdo: certa (371 pixels)\nlado direito: certa (371 pixels)\n"
+                     "ponto 1: certa (1 pixel)\nponto 2: certa (1 pixel)"));
+    QVERIFY(!Room->View()->Report());
+}
+
+void ProjectorTest::its_keys_never_reach_the_dialogs_fields_data() {
+    QTest::addColumn<bool>("replaying");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const struct {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    } Keys[] = {{"a digit", Qt::Key_5, Qt::NoModifier},
+                {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+                {"Delete", Qt::Key_Delete, Qt::NoModifier},
+                {"a full stop", Qt::Key_Period, Qt::NoModifier},
+                {"a letter", Qt::Key_A, Qt::NoModifier},
+                {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+                {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
+                {"Enter", Qt::Key_Return, Qt::NoModifier}};
+    for (const bool Replaying : {true, false}) {
+        for (const auto& Key : Keys) {
+            QTest::newRow(qPrintable(QString("%1, %2").arg(
+                Key.Name, Replaying ? "a replay on the screen" : "no replay")))
+                << Replaying << int(Key.Key) << int(Key.Modifiers);
+        }
+    }
+}
+
+// The keyboard in the dialog's last field, the room's window made active, a key typed there:
+// no field of the dialog changes, no box comes up, and a replay stays where it was.
+void ProjectorTest::its_keys_never_reach_the_dialogs_fields() {
+    QFETCH(bool, replaying);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QGuiApplication::clipboard()->setText("99");
+    Draw(3, {"10", "10", "30", "14", "20"});
+    auto* Field = static_cast<QLineEdit*>(Form->EdX3->Handle());
+    Field->setFocus();
+    Field->setCursorPosition(1);
+    ProjectorWindow* Room = Open();
+    QVERIFY(Room);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Room));
+    if (replaying) {
+        PressInRoom(Room, Qt::Key_F5);
+        PressInRoom(Room, Qt::Key_Space);
+        PressInRoom(Room, Qt::Key_Right);
+        QVERIFY(View->Replay() && View->Replay()->Paused());
+    }
+    const int Position = View->Replay() ? View->Replay()->Position() : 0;
+    const QStringList Fields = FieldsNow(*Form);
+    const QImage Picture = Form->Image1->Canvas->Bitmap().copy();
+    ReportBoxes Boxes;
+    CollectedErrors Errors;
+    PressInRoom(Room, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::qWait(20);
+    QCOMPARE(FieldsNow(*Form), Fields);
+    QCOMPARE(Field->cursorPosition(), 1);
+    QCOMPARE(Form->Image1->Canvas->Bitmap(), Picture);
+    QVERIFY(Errors.Messages.isEmpty());
+    QCOMPARE(Boxes.Boxes.size(), 0);
+    QCOMPARE(Boxes.Others, 0);
+    QCOMPARE(OtherWindowsShown(Form->Handle(), Room), 0);
+    QCOMPARE(View->Replay() != nullptr, replaying);
+    if (replaying) {
+        QCOMPARE(View->Replay()->Position(), Position);
+        QVERIFY(View->Replay()->Paused());
+    }
+}
+
+// Closed, the window leaves the application's accessible children, as a screen reader asks for
+// them, and its own interface is gone.
+void ProjectorTest::closed_it_is_gone_for_a_screen_reader() {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    ProjectorWindow* Room = Open();
+    QVERIFY(Room);
+    Room->resize(1280, 720);
+    PictureView* Big = Room->View();
+    Hover(Big, QPoint(100, 100));
+    PressInRoom(Room, Qt::Key_F6);
+    QVERIFY(Big->Report());
+    QAccessibleInterface* Application = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(Application);
+    const auto Named = [&](const QString& Start) {
+        QStringList Names;
+        for (int Index = 0; Index < Application->childCount(); ++Index) {
+            const QAccessibleInterface* Child = Application->child(Index);
+            if (Child && Child->text(QAccessible::Name).startsWith(Start) &&
+                !Child->state().invisible) {
+                Names << Child->text(QAccessible::Name);
+            }
+        }
+        return Names;
+    };
+    QCOMPARE(Named("Figuras: vista").size(), 1);
+    QAccessibleInterface* Own = QAccessible::queryAccessibleInterface(Room);
+    QVERIFY(Own);
+    const QAccessible::Id Id = QAccessible::uniqueId(Own);
+    QPointer<ProjectorWindow> Gone = Room;
+    Room->close();
+    QTRY_VERIFY(!Gone);
+    QCOMPARE(Named("Figuras: vista"), QStringList());
+    QCOMPARE(Named("Figuras"), QStringList{"Figuras"});
+    QVERIFY(!QAccessible::accessibleInterface(Id));
 }
 
 QTEST_MAIN(ProjectorTest)

@@ -7,7 +7,9 @@
 #include "steps/ChangeRecord.h"
 #include "steps/StepText.h"
 #include "view/ProjectorWindow.h"
+#include "view/ReadoutFont.h"
 #include "view/Replay.h"
+#include "view/RoomReport.h"
 #include "view/SaveFile.h"
 
 #include <QApplication>
@@ -21,6 +23,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -79,6 +83,7 @@ void PictureView::SetCanvas(TCanvas* Canvas) {
     FollowFigureChosen();
     if (Projector_) {
         Projector_->View()->SetCanvas(Canvas);
+        Projector_->PictureChanged();
     }
 }
 
@@ -156,7 +161,11 @@ std::uint64_t PictureView::ShownGeneration() const {
     return Player_.Showing() ? Player_.Generation() : Canvas_->Generation();
 }
 
-bool PictureView::HasSteps() const { return Canvas_ && Canvas_->LastChange(); }
+bool PictureView::HasSteps() const { return LastChange() != nullptr; }
+
+const ChangeRecord* PictureView::LastChange() const {
+    return Canvas_ ? Canvas_->LastChange() : nullptr;
+}
 
 int PictureView::CellSize() const { return Geometry().CellSize(); }
 
@@ -196,8 +205,10 @@ void PictureView::Moved() {
 
 void PictureView::PictureChanged() {
     if (Projector_) {
-        Projector_->View()->PictureChanged();
+        Projector_->PictureChanged();
     }
+    // The report spoke of a change that is no longer the last.
+    CloseReport();
     // A new change: what is replayed is no longer the last one.
     if (Player_.Running() && !Player_.Showing()) {
         EndReplay();
@@ -244,12 +255,60 @@ void PictureView::CheckSides() {
     }
     EndReplay();
     const StepSides Sides(*Canvas_->LastChange());
-    auto Box = std::make_unique<QMessageBox>(
-        QMessageBox::Information, QStringLiteral("Conferir os lados"),
-        CheckReport(Sides, SideCheck(Sides)), QMessageBox::Ok, window());
+    const QString Title = QStringLiteral("Conferir os lados");
+    const QString Report = CheckReport(Sides, SideCheck(Sides));
+    if (Dialogs_) {
+        // In the room's window, at its size, never in a box on the teacher's screen.
+        if (!Report_) {
+            Report_ = new RoomReport(this);
+        }
+        Readout_.Hide();
+        Report_->Show(Title, Report, RoomLinePixels(window()->height()));
+        return;
+    }
+    auto Box = std::make_unique<QMessageBox>(QMessageBox::Information, Title, Report,
+                                             QMessageBox::Ok, window());
     Box->setTextFormat(Qt::PlainText);
     KeepAsFixedDialog(Box.get());
     RunModal(std::move(Box));
+}
+
+const RoomReport* PictureView::Report() const {
+    return Report_ && Report_->isVisible() ? Report_ : nullptr;
+}
+
+void PictureView::CloseReport() {
+    if (Report_) {
+        Report_->hide();
+    }
+}
+
+bool PictureView::TakenByReport(QObject* Watched, QEvent* Event) {
+    if (!Report()) {
+        return false;
+    }
+    switch (Event->type()) {
+    case QEvent::KeyPress:
+        Report_->TakeKey(*static_cast<QKeyEvent*>(Event));
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // Its scroll bar scrolls it; a click anywhere else closes it, and does nothing more.
+        const auto* Bar = static_cast<QWidget*>(Report_->Scroll()->verticalScrollBar());
+        if (Watched == Bar || Bar->isAncestorOf(static_cast<QWidget*>(Watched))) {
+            return false;
+        }
+        if (static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
+            CloseReport();
+        }
+        return true;
+    }
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Undo and redo.
@@ -348,6 +407,8 @@ void PictureView::ShowReplayStep() {
 }
 
 void PictureView::ReplayMoved() {
+    // A replay started from the dialog: the room watches it, not the report.
+    CloseReport();
     if (Following_) {
         FollowStep();
     }
@@ -427,8 +488,10 @@ void PictureView::PaintLines(QPainter& Painter) const {
 void PictureView::resizeEvent(QResizeEvent*) {
     Frame_.Forget();
     if (Dialogs_) {
-        // A line of the readout a 28th of the window's height: read from the back of a room.
-        Readout_.SetLineHeight((window()->height() + 27) / 28);
+        Readout_.SetLineHeight(RoomLinePixels(window()->height()));
+        if (Report()) {
+            Report_->Fit(RoomLinePixels(window()->height()));
+        }
         if (FitPending_) {
             FitLastFigure();
         }
@@ -549,6 +612,9 @@ void PictureView::ShowReadout(QPoint DevicePoint) {
 }
 
 void PictureView::PlaceReadout(const QString& Text, QPoint Avoid) {
+    if (Report()) {
+        return; // the readout would be over the report, or under it
+    }
     Readout_.Show(Text, Geometry().ToPoint(Avoid));
 }
 
@@ -731,16 +797,26 @@ bool PictureView::eventFilter(QObject* Watched, QEvent* Event) {
     const bool Key = Event->type() == QEvent::KeyPress;
     const bool Press = Event->type() == QEvent::MouseButtonPress;
     const bool Composed = Event->type() == QEvent::InputMethod;
-    if ((!Key && !Press && !Composed) || !Watched->isWidgetType() || !isVisible()) {
+    // What the report takes too while it shows.
+    const bool ReportsToo =
+        Event->type() == QEvent::ContextMenu || Event->type() == QEvent::MouseButtonDblClick;
+    if ((!Key && !Press && !Composed && !ReportsToo) || !Watched->isWidgetType() || !isVisible()) {
         return false;
     }
     const auto* Receiver = static_cast<QWidget*>(Watched);
     if (Receiver->window() != window()) {
         return false;
     }
+    if (TakenByReport(Watched, Event)) {
+        return true;
+    }
+    if (ReportsToo) {
+        return false; // the view's own, past the report
+    }
     if (Composed) {
         // A letter composed by the keyboard's input method (a dead key's accent) is typed too.
-        if (Player_.Running() && !static_cast<QInputMethodEvent*>(Event)->commitString().isEmpty()) {
+        if (Player_.Running() &&
+            !static_cast<QInputMethodEvent*>(Event)->commitString().isEmpty()) {
             Player_.KeepFieldKey();
             return true;
         }

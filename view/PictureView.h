@@ -16,9 +16,11 @@
 #include <cstdint>
 #include <memory>
 
+class ChangeRecord;
 class PictureReplay;
 class ProjectorWindow;
 class QPainter;
+class RoomReport;
 class TCanvas;
 
 // What shows a picture on the screen: the picture, magnified by whole factors so that each
@@ -100,8 +102,13 @@ public:
     // Puts the last change's steps on the clipboard as a table.
     void CopySteps() const;
     // Checks the last change's sides against their ideal segments and says what it found, a line
-    // a side, in a box.
+    // a side: in a box over the dialog; in the window for the back of a room, over its picture at
+    // its readout's size (see RoomReport), until a key or a click.
     void CheckSides();
+    // The check's report shown in the view for the back of a room; null while none is.
+    const RoomReport* Report() const;
+    // The last change the canvas keeps, step by step; null when there is none that can be shown.
+    const ChangeRecord* LastChange() const;
     // Takes the picture back to before its last change, or forward again to after the change last
     // undone; a replay under way ends first.
     void Undo();
@@ -151,6 +158,10 @@ private:
     void Moved();
     void ShowReadout(QPoint DevicePoint);
     void HideReadout();
+    // While the check's report shows, a key or a click in the room's window is its own; true
+    // when the event was taken.
+    bool TakenByReport(QObject* Watched, QEvent* Event);
+    void CloseReport();
     // Shows Text in the corner of the view diagonally away from Avoid (in device pixels).
     void PlaceReadout(const QString& Text, QPoint Avoid);
     void ShowReplayStep();
@@ -182,6 +193,8 @@ private:
     bool LinesOn_ = false;
     mutable MagnifiedFrame Frame_;
     ReadoutBox Readout_{this};
+    // For the back of a room, the check's report over the picture; made when first shown.
+    RoomReport* Report_ = nullptr;
     PictureMenu Menu_;
     bool Dragging_ = false;
     QPoint DragFrom_;

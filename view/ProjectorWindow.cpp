@@ -1,22 +1,29 @@
 #include "view/ProjectorWindow.h"
 
 #include "platform/FullScreen.h"
+#include "steps/ChangeRecord.h"
+#include "steps/FigureLine.h"
+#include "view/FigureLineLabel.h"
 #include "view/PictureView.h"
+#include "view/ReadoutFont.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 
 ProjectorWindow::ProjectorWindow(PictureView& Dialogs)
-    : QWidget(nullptr, Qt::Window), View_(new PictureView(this, Dialogs)) {
-    setWindowTitle(QStringLiteral("Figuras: vista"));
+    : QWidget(nullptr, Qt::Window), Line_(new FigureLineLabel(this)),
+      View_(new PictureView(this, Dialogs)) {
     setObjectName(QStringLiteral("figuras-vista"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The program ends with its dialog, never for this window.
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
-    Layout->addWidget(View_);
+    Layout->setSpacing(0);
+    // Above the picture: the bottom of a projected picture is what the heads in front hide first.
+    Layout->addWidget(Line_);
+    Layout->addWidget(View_, 1);
     // On the dialog's screen, as large as it fits there.
     const QScreen* Screen = Dialogs.screen() ? Dialogs.screen() : QGuiApplication::primaryScreen();
     QSize Size = StartingSize;
@@ -25,6 +32,13 @@ ProjectorWindow::ProjectorWindow(PictureView& Dialogs)
         move(Screen->availableGeometry().center() - QPoint(Size.width(), Size.height()) / 2);
     }
     resize(Size);
+    Line_->SetLineHeight(RoomLinePixels(Size.height()));
+    ShowFigure();
+}
+
+QString ProjectorWindow::Title(const QString& FigureLine) {
+    const QString Name = QStringLiteral("Figuras: vista");
+    return FigureLine.isEmpty() ? Name : Name + QStringLiteral(" · ") + FigureLine;
 }
 
 void ProjectorWindow::SetFullScreen(bool On) { ::SetFullScreen(this, On); }
@@ -32,4 +46,21 @@ void ProjectorWindow::SetFullScreen(bool On) { ::SetFullScreen(this, On); }
 void ProjectorWindow::Raise() {
     raise();
     activateWindow();
+}
+
+void ProjectorWindow::PictureChanged() {
+    ShowFigure();
+    View_->PictureChanged();
+}
+
+void ProjectorWindow::ShowFigure() {
+    const ChangeRecord* Last = View_->LastChange();
+    const QString Line = Last ? FigureLine(Last->Figure()) : QString();
+    Line_->SetLine(Line);
+    setWindowTitle(Title(Line));
+}
+
+void ProjectorWindow::resizeEvent(QResizeEvent* Event) {
+    Line_->SetLineHeight(RoomLinePixels(height()));
+    QWidget::resizeEvent(Event);
 }

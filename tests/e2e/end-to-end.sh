@@ -369,13 +369,15 @@ expect_picture 24-after-the-failed-save parallelogram 120 30 500 400 300
 # real size in its middle (it is too large for 2x in 1,024 by 640); a command in the dialog shows
 # in it at once; F5 and the replay's keys pressed in it drive the one replay.
 xdotool key F11
-room=$(await_window '^Figuras: vista$' 10) ||
+room=$(await_window '^Figuras: vista( |$)' 10) ||
     fail "no window for the back of a room"
 room_picture() {
-    local geometry
+    local geometry top
     geometry=$(xdotool getwindowgeometry --shell "$room")
     eval "$(sed 's/^/room_/' <<<"$geometry")"
-    px=$((room_X + (room_WIDTH - 640) / 2)) py=$((room_Y + (room_HEIGHT - 480) / 2))
+    top=$(room_picture_top $((room_X + room_WIDTH / 2)) "$room_Y" "$room_HEIGHT")
+    [ -n "$top" ] || return 1
+    px=$((room_X + (room_WIDTH - 640) / 2)) py=$((room_Y + top))
 }
 draw_expected 25-room parallelogram 120 30 500 400 300
 wait_for_picture 25-room 25-room room_picture

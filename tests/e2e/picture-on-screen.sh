@@ -40,6 +40,14 @@ draw_expected() { # step figures...
 # the picture: from $work/picture.png and $work/expected.png it makes $work/covered.png and
 # $work/wanted.png, with that blacked out in both, and fails while it cannot tell where it is.
 px='' py=''
+# The screen row at which the picture of the room's window starts, in the last screenshot: below
+# the line that names the figure, the first white row down the window's middle column (from
+# column X, row Y, H rows); nothing where there is none.
+room_picture_top() { # x y h
+    convert "$work/screen.png" -crop "1x$3+$1+$2" +repage txt:- |
+        awk -F'[,:]' '/#FFFFFF/ && !found { print $2; found = 1 }'
+}
+
 wait_for_picture() { # step name locate [cover]
     local step=$1 name=$2 locate=$3 cover=${4:-} differing='' shown wanted
     for _ in $(seq 50); do

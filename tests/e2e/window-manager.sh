@@ -134,7 +134,7 @@ expect_picture 04-after-the-error-box rectangle 50 30 500 400
 # dialog is not; F11 in it puts it full screen over the whole screen, Escape brings it back;
 # closing it leaves the dialog and its picture; opened again, closing the dialog closes both.
 room_window() {
-    await_window '^Figuras: vista$' 10
+    await_window '^Figuras: vista( |$)' 10
 }
 xdotool windowactivate --sync "$window" key F11
 room=$(room_window) || fail "F11 opened no window for the back of a room"
@@ -155,8 +155,8 @@ import -window root "$shots/wm-05-room-full-screen.png"
 xdotool key Escape
 expect_normal "the room's window full screen, then Escape" "$room"
 "$send_close" "$room" || fail "could not ask the room's window to close"
-for _ in $(seq 100); do xdotool search --onlyvisible --name '^Figuras: vista$' >/dev/null 2>&1 || break; sleep 0.05; done
-xdotool search --onlyvisible --name '^Figuras: vista$' >/dev/null 2>&1 && fail "the room's window stays"
+for _ in $(seq 100); do xdotool search --onlyvisible --name '^Figuras: vista( |$)' >/dev/null 2>&1 || break; sleep 0.05; done
+xdotool search --onlyvisible --name '^Figuras: vista( |$)' >/dev/null 2>&1 && fail "the room's window stays"
 kill -0 "$figuras_pid" 2>/dev/null || fail "closing the room's window ended the program"
 expect_picture 06-after-the-room rectangle 50 30 500 400
 xdotool windowactivate --sync "$window" key F11

@@ -95,13 +95,14 @@ export class FigurasPage {
     }
 
     // How many device pixels of the screen, outside the picture at At, are not the view's: none
-    // when the view fills the page.
+    // when the view fills the page. The rows above the picture's top are left out: the line that
+    // names the figure is there, over the window's own colour.
     besideTheView(screen, at) {
         const r = this.ratio;
         const inside = (x, y) => x >= at.x * r && x < (at.x + Width) * r && y >= at.y * r &&
             y < (at.y + Height) * r;
         let count = 0;
-        for (let y = 0; y < screen.height; y++) {
+        for (let y = Math.round(at.y * r); y < screen.height; y++) {
             for (let x = 0; x < screen.width; x++) {
                 count += !inside(x, y) && screen.at(x, y) !== ViewBackground;
             }

@@ -211,15 +211,19 @@ field_x1
 # F11: "Figuras: vista", the last figure whole at the real size in its middle; F11 in it puts it
 # full screen and Escape brings it back; closed, the dialog goes on with its picture.
 press F11
-room=$(await_window '^Figuras: vista$' 20) ||
+room=$(await_window '^Figuras: vista( |$)' 20) ||
     fail "F11 opened no window for the back of a room"
 room_picture() {
-    local info
+    local info x y w h top
     info=$(xwininfo -id "$room")
-    px=$(($(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info") +
-        ($(sed -n 's/.*Width: *//p' <<<"$info") - 640) / 2))
-    py=$(($(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info") +
-        ($(sed -n 's/.*Height: *//p' <<<"$info") - 480) / 2))
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/.*Width: *//p' <<<"$info")
+    h=$(sed -n 's/.*Height: *//p' <<<"$info")
+    # Below the line that names the figure.
+    top=$(room_picture_top $((x + w / 2)) "$y" "$h")
+    [ -n "$top" ] || return 1
+    px=$((x + (w - 640) / 2)) py=$((y + top))
 }
 draw_expected 17-room parallelogram 50 30 500 400 300
 wait_for_picture 17-room "$name-17-room" room_picture
@@ -241,8 +245,8 @@ done
 [ "$(xdotool getwindowgeometry "$room" | sed -n 's/.*Geometry: //p')" != 1280x800 ] ||
     fail "Escape did not bring the room's window back from full screen"
 wmctrl -i -c "$room" || fail "could not ask the room's window to close"
-for _ in $(seq 100); do xdotool search --onlyvisible --name '^Figuras: vista$' >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^Figuras: vista$' >/dev/null 2>&1 && fail "the room's window stays"
+for _ in $(seq 100); do xdotool search --onlyvisible --name '^Figuras: vista( |$)' >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Figuras: vista( |$)' >/dev/null 2>&1 && fail "the room's window stays"
 kill -0 "$figuras_pid" 2>/dev/null || fail "closing the room's window ended the program"
 expect_picture 19-after-the-room parallelogram 50 30 500 400 300
 
