@@ -123,7 +123,7 @@ newest=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
 # and in the software centre's description.
 notes="$source_dir/CHANGELOG.md"
 releases=$(sed -n 's/^## \([0-9.]*\) (.*)$/\1/p' "$notes")
-[ "$(dpkg-parsechangelog -l "$work/changelog" --all -S Version | sed 's/-1$//')" = "$releases" ] ||
+[ "$(sed -n 's/^figuras (\([0-9.]*\)-1) .*/\1/p' "$work/changelog")" = "$releases" ] ||
     fail "the package's changelog does not list the releases of CHANGELOG.md: $releases"
 metainfo="$unpacked/usr/share/metainfo/$id.metainfo.xml"
 [ "$(sed -n 's/.*<release version="\([0-9.]*\)".*/\1/p' "$metainfo")" = "$releases" ] ||
@@ -131,8 +131,7 @@ metainfo="$unpacked/usr/share/metainfo/$id.metainfo.xml"
 items_in() { awk -v r="$1" '/^## / { on = index($0, "## " r " ") == 1 } on && /^- / { n++ } END { print n + 0 }' "$notes"; }
 for release in $releases; do
     items=$(items_in "$release")
-    debian=$(dpkg-parsechangelog -l "$work/changelog" --all -S Changes |
-        awk -v r="$release-1" '/^ figuras \(/ { on = index($0, "(" r ")") > 0 } on && /^  \* / { n++ } END { print n + 0 }')
+    debian=$(awk -v r="$release-1" '/^figuras \(/ { on = index($0, "(" r ")") > 0 } on && /^  \* / { n++ } END { print n + 0 }' "$work/changelog")
     appstream=$(awk -v r="$release" '/<release / { on = index($0, "\"" r "\"") > 0 } on && /<li>/ { n++ } /<\/release>/ { on = 0 } END { print n + 0 }' "$metainfo")
     [ "$items" -gt 0 ] && [ "$debian" = "$items" ] && [ "$appstream" = "$items" ] ||
         fail "release $release has $items items in CHANGELOG.md, $debian in the package's changelog, $appstream in the AppStream description"
