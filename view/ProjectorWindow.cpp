@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 
 ProjectorWindow::ProjectorWindow(PictureView& Dialogs)
     : QWidget(nullptr, Qt::Window), View_(new PictureView(this, Dialogs)) {
@@ -32,4 +33,13 @@ void ProjectorWindow::SetFullScreen(bool On) { ::SetFullScreen(this, On); }
 void ProjectorWindow::Raise() {
     raise();
     activateWindow();
+}
+
+void ProjectorWindow::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent*>(Event)->oldState() & Qt::WindowFullScreen) !=
+            (windowState() & Qt::WindowFullScreen)) {
+        View_->FullScreenChanged();
+    }
+    QWidget::changeEvent(Event);
 }

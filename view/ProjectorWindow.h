@@ -20,6 +20,9 @@ public:
 
     static constexpr QSize StartingSize{1024, 640};
 
+protected:
+    void changeEvent(QEvent* Event) override;
+
 private:
     PictureView* View_;
 };
