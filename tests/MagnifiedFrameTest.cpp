@@ -185,29 +185,55 @@ void MagnifiedFrameTest::the_frame_follows_the_view() {
 void MagnifiedFrameTest::the_marker_goes_around_the_step_data() {
     QTest::addColumn<int>("notches");
     QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("stroke");
     QTest::addColumn<QRect>("area");
     QTest::addColumn<int>("gap");
-    QTest::newRow("a pixel at the real size: a ring") << 0 << 1.0 << QRect(100, 50, 1, 1) << 3;
-    QTest::newRow("a pixel at 4x: a ring") << 2 << 1.0 << QRect(10, 5, 1, 1) << 3;
-    QTest::newRow("a pixel at 8x: its outline") << 3 << 1.0 << QRect(10, 5, 1, 1) << 0;
-    QTest::newRow("twice the density, 4x: its outline") << 2 << 2.0 << QRect(10, 5, 1, 1) << 0;
-    QTest::newRow("twice the density, real size: a ring") << 0 << 2.0 << QRect(10, 5, 1, 1) << 6;
-    QTest::newRow("a text's area at the real size") << 0 << 1.0 << QRect(230, 130, 90, 14) << 0;
+    QTest::addColumn<int>("white");
+    QTest::addColumn<int>("coloured");
+    // Below 8 device pixels a cell, a ring a stroke and twice a stroke wide, a few pixels away;
+    // from there, round the cell, within the outer quarter of the cells next to it, where the
+    // outlines of the rule's two pixels and the midpoint keep off: an eighth each in a cell of 8,
+    // a stroke and two as at the real size where the cells have room for them.
+    QTest::newRow("a pixel at the real size: a ring")
+        << 0 << 1.0 << 1 << QRect(100, 50, 1, 1) << 3 << 1 << 2;
+    QTest::newRow("a pixel at 4x: a ring") << 2 << 1.0 << 1 << QRect(10, 5, 1, 1) << 3 << 1 << 2;
+    QTest::newRow("a pixel at 8x: its outline")
+        << 3 << 1.0 << 1 << QRect(10, 5, 1, 1) << 0 << 1 << 1;
+    QTest::newRow("twice the density, 4x: its outline")
+        << 2 << 2.0 << 2 << QRect(10, 5, 1, 1) << 0 << 1 << 1;
+    QTest::newRow("twice the density, real size: a ring")
+        << 0 << 2.0 << 2 << QRect(10, 5, 1, 1) << 6 << 2 << 4;
+    QTest::newRow("a text's area at the real size")
+        << 0 << 1.0 << 1 << QRect(230, 130, 90, 14) << 0 << 1 << 2;
+    QTest::newRow("16x") << 4 << 1.0 << 1 << QRect(10, 5, 1, 1) << 0 << 1 << 2;
+    QTest::newRow("32x") << 5 << 1.0 << 1 << QRect(10, 5, 1, 1) << 0 << 1 << 2;
+    QTest::newRow("twice the density, 16x") << 4 << 2.0 << 2 << QRect(10, 5, 1, 1) << 0 << 2 << 4;
+    QTest::newRow("twice the density, 8x") << 3 << 2.0 << 2 << QRect(10, 5, 1, 1) << 0 << 2 << 2;
+    // For the back of a room, three device pixels a stroke: in cells of 8 and 16 their quarter,
+    // white an eighth; in cells of 32 a quarter too, white a stroke.
+    QTest::newRow("a room's, 8x") << 3 << 1.0 << 3 << QRect(10, 5, 1, 1) << 0 << 1 << 1;
+    QTest::newRow("a room's, 16x") << 4 << 1.0 << 3 << QRect(10, 5, 1, 1) << 0 << 2 << 2;
+    QTest::newRow("a room's, 32x") << 5 << 1.0 << 3 << QRect(10, 5, 1, 1) << 0 << 3 << 5;
+    QTest::newRow("a room's, real size: a ring")
+        << 0 << 1.0 << 3 << QRect(100, 50, 1, 1) << 9 << 3 << 6;
 }
 
-// White right by what is marked, then the marker's colour, each a picture pixel of the real size
-// wide; and nothing at all for step 0 or the whole picture.
+// White right by what is marked, then the marker's colour; and nothing at all for step 0 or the
+// whole picture.
 void MagnifiedFrameTest::the_marker_goes_around_the_step() {
     QFETCH(int, notches);
     QFETCH(double, ratio);
+    QFETCH(int, stroke);
     QFETCH(QRect, area);
     QFETCH(int, gap);
+    QFETCH(int, white);
+    QFETCH(int, coloured);
     const QSize View(static_cast<int>(640 * ratio), static_cast<int>(480 * ratio));
     const ViewGeometry Geometry = ::Geometry(View, notches, QPoint(), ratio);
-    const int Scale = Geometry.DeviceScale();
-    const StepMarker Marker(area, Geometry, Scale);
+    const StepMarker Marker(area, Geometry, stroke);
     const QRect Cells = Geometry.OnScreen(area).adjusted(-gap, -gap, gap, gap);
-    QCOMPARE(Marker.Bounds(), Cells.adjusted(-3 * Scale, -3 * Scale, 3 * Scale, 3 * Scale));
+    const int Width = white + coloured;
+    QCOMPARE(Marker.Bounds(), Cells.adjusted(-Width, -Width, Width, Width));
 
     QImage Screen(View, QImage::Format_RGB32);
     Screen.setDevicePixelRatio(ratio);
@@ -219,15 +245,17 @@ void MagnifiedFrameTest::the_marker_goes_around_the_step() {
     const int Y = Cells.center().y();
     QCOMPARE(Screen.pixel(Cells.left(), Y), 0xFF123456u);
     QCOMPARE(Screen.pixel(Cells.left() - 1, Y), 0xFFFFFFFFu);
-    QCOMPARE(Screen.pixel(Cells.left() - Scale, Y), 0xFFFFFFFFu);
-    QCOMPARE(Screen.pixel(Cells.left() - Scale - 1, Y), StepMarker::Colour);
-    QCOMPARE(Screen.pixel(Cells.left() - 3 * Scale, Y), StepMarker::Colour);
-    QCOMPARE(Screen.pixel(Cells.left() - 3 * Scale - 1, Y), 0xFF123456u);
-    QCOMPARE(Screen.pixel(Cells.center().x(), Cells.bottom() + 3 * Scale), StepMarker::Colour);
-    QCOMPARE(Screen.pixel(Cells.right() + Scale, Y), 0xFFFFFFFFu);
+    QCOMPARE(Screen.pixel(Cells.left() - white, Y), 0xFFFFFFFFu);
+    QCOMPARE(Screen.pixel(Cells.left() - white - 1, Y), StepMarker::Colour);
+    QCOMPARE(Screen.pixel(Cells.left() - Width, Y), StepMarker::Colour);
+    QCOMPARE(Screen.pixel(Cells.left() - Width - 1, Y), 0xFF123456u);
+    QCOMPARE(Screen.pixel(Cells.center().x(), Cells.bottom() + Width), StepMarker::Colour);
+    QCOMPARE(Screen.pixel(Cells.center().x(), Cells.bottom() + Width + 1), 0xFF123456u);
+    QCOMPARE(Screen.pixel(Cells.right() + white, Y), 0xFFFFFFFFu);
+    QCOMPARE(Screen.pixel(Cells.right() + white + 1, Y), StepMarker::Colour);
 
-    QVERIFY(StepMarker(QRect(), Geometry, Scale).Bounds().isNull());
-    QVERIFY(StepMarker(QRect(0, 0, 640, 480), Geometry, Scale).Bounds().isNull());
+    QVERIFY(StepMarker(QRect(), Geometry, stroke).Bounds().isNull());
+    QVERIFY(StepMarker(QRect(0, 0, 640, 480), Geometry, stroke).Bounds().isNull());
 }
 
 void MagnifiedFrameTest::the_readout_goes_across_from_what_it_reads_data() {

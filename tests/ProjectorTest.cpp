@@ -31,7 +31,9 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -127,6 +129,11 @@ private Q_SLOTS:
     void its_keys_never_reach_the_dialogs_fields_data();
     void its_keys_never_reach_the_dialogs_fields();
     void closed_it_is_gone_for_a_screen_reader();
+    void resized_during_a_paused_replay_the_step_is_in_sight_at_once();
+    void the_wheel_keeps_the_pixel_from_the_real_size_in_a_large_window();
+    void full_screen_fits_the_figure_again_unless_the_person_zoomed_data();
+    void full_screen_fits_the_figure_again_unless_the_person_zoomed();
+    void a_narrow_window_wraps_the_readout_s_lines();
 
 private:
     void Draw(int Figure, const FieldTexts& Fields);
@@ -421,7 +428,7 @@ void ProjectorTest::it_is_sized_for_the_back_of_a_room_data() {
     QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 3;
 }
 
-// At the worked parallelogram's 24th step, 16x: the readout's lines, the ideal line, the
+// At the worked parallelogram's 24th step, 16x and 32x: the readout's lines, the ideal line, the
 // marker's rings and the outlines of the rule's two pixels, measured on the screen.
 void ProjectorTest::it_is_sized_for_the_back_of_a_room() {
     QFETCH(QSize, size);
@@ -455,37 +462,246 @@ void ProjectorTest::it_is_sized_for_the_back_of_a_room() {
     // Its whole text in the window, in a box just its size in the room's own font.
     QVERIFY(Big->rect().contains(Label->geometry()));
     QCOMPARE(Label->size(), Label->sizeHint());
-    const QImage Screen = Big->grab().toImage();
-    const int Cell = Big->CellSize();
     const auto CellAt = [&](QPoint Pixel) {
+        const int Cell = Big->CellSize();
         return QRect(QPoint(Pixel.x() * Cell, Pixel.y() * Cell) - Big->Origin(), QSize(Cell, Cell));
     };
-    // The marker around (11, 469): white, then its colour, going left from the cell's middle row.
-    const QRect Step = CellAt({11, 469});
-    // A row near the cell's top, away from the ideal line, which crosses its middle.
-    const QPoint Left(Step.left() - 1, Step.top() + 1);
-    const int White = RunOf(Screen, Left, {-1, 0}, 0xFFFFFF);
-    QVERIFY2(White >= Wide, qPrintable(QString::number(White)));
-    QVERIFY(RunOf(Screen, Left - QPoint(White, 0), {-1, 0}, PictureView::MarkerColour) >= 2 * Wide);
-    // The chosen of the two pixels, (12, 468), outlined solid, twice the stroke; the other dashed,
-    // a stroke wide.
-    const QRect Chosen = CellAt({12, 468});
-    QVERIFY(RunOf(Screen, QPoint(Chosen.right(), Chosen.top() + 1), {-1, 0},
-                  PictureView::ChoiceColour) >= 2 * Wide);
-    const QRect Other = CellAt({12, 469});
-    int Thickest = 0;
-    for (int Y = Other.top(); Y <= Other.bottom(); ++Y) {
-        Thickest = std::max(
-            Thickest, RunOf(Screen, QPoint(Other.right(), Y), {-1, 0}, PictureView::ChoiceColour));
+    // The marker around (11, 469): white, then its colour, going left from the cell; in a row
+    // near the cell's top, away from the ideal line, which crosses its middle.
+    const auto Ring = [&](const QImage& Screen) {
+        const QRect Step = CellAt({11, 469});
+        const QPoint Left(Step.left() - 1, Step.top() + 1);
+        const int White = RunOf(Screen, Left, {-1, 0}, 0xFFFFFF);
+        return std::pair{
+            White, RunOf(Screen, Left - QPoint(White, 0), {-1, 0}, PictureView::MarkerColour)};
+    };
+    // The chosen of the two pixels, (12, 468), outlined solid, the other, (12, 469), dashed: how
+    // wide each is at its right side, which faces neither the step nor the other.
+    const auto Outlines = [&](const QImage& Screen) {
+        const QRect Chosen = CellAt({12, 468});
+        const int Solid = RunOf(Screen, QPoint(Chosen.right(), Chosen.center().y()), {-1, 0},
+                                PictureView::ChoiceColour);
+        // Across a dash of the right side, where no dash of the top or bottom side runs along.
+        const QRect Other = CellAt({12, 469});
+        int Dashed = Other.width();
+        for (int Y = Other.top(); Y <= Other.bottom(); ++Y) {
+            if (const int Run =
+                    RunOf(Screen, QPoint(Other.right(), Y), {-1, 0}, PictureView::ChoiceColour);
+                Run > 0) {
+                Dashed = std::min(Dashed, Run);
+            }
+        }
+        return std::pair{Solid, Dashed};
+    };
+    {
+        // At 16x the cells are small for the strokes: the ring keeps within the outer quarter
+        // of the cells next to the step's, where the outlines of the two pixels keep off; still
+        // wider than the dialog's at the same factor: two device pixels of each at least.
+        const QImage Screen = Big->grab().toImage();
+        const int Quarter = Big->CellSize() / 4;
+        const auto [White, Coloured] = Ring(Screen);
+        QVERIFY2(White >= 2 && Coloured >= 2 && White + Coloured <= Quarter,
+                 qPrintable(QString("%1 + %2").arg(White).arg(Coloured)));
+        const auto [Solid, Dashed] = Outlines(Screen);
+        QVERIFY2(Dashed >= 2 && Solid == 2 * Dashed,
+                 qPrintable(QString("%1, %2").arg(Solid).arg(Dashed)));
+        // The ideal line, across it where it crosses the middle of column 15.
+        const int X = 15 * Big->CellSize() + Big->CellSize() / 2 - Big->Origin().x();
+        int Across = 0;
+        for (int Y = 0; Y < Screen.height(); ++Y) {
+            Across += (Screen.pixel(X, Y) & 0xFFFFFF) == (PictureView::LineColour & 0xFFFFFF);
+        }
+        QVERIFY2(Across >= Wide, qPrintable(QString::number(Across)));
     }
-    QVERIFY2(Thickest >= Wide, qPrintable(QString::number(Thickest)));
-    // The ideal line, across it where it crosses the middle of column 15.
-    const int X = 15 * Cell + Cell / 2 - Big->Origin().x();
-    int Across = 0;
-    for (int Y = 0; Y < Screen.height(); ++Y) {
-        Across += (Screen.pixel(X, Y) & 0xFFFFFF) == (PictureView::LineColour & 0xFFFFFF);
+    // At 32x they have room: the outlines a stroke and two, the ring a stroke white and more.
+    Wheel(Big, (Over / Ratio).toPoint(), 1);
+    QCOMPARE(Big->Factor(), 32);
+    const QImage Screen = Big->grab().toImage();
+    const auto [White, Coloured] = Ring(Screen);
+    QVERIFY2(White >= Wide && Coloured >= Wide,
+             qPrintable(QString("%1 + %2").arg(White).arg(Coloured)));
+    const auto [Solid, Dashed] = Outlines(Screen);
+    QVERIFY2(Dashed >= Wide && Solid == 2 * Dashed,
+             qPrintable(QString("%1, %2").arg(Solid).arg(Dashed)));
+}
+
+// A teacher pauses the replay at 16x and makes the window smaller: the step's cell is in the
+// view as soon as the window has its new size, before any key.
+void ProjectorTest::resized_during_a_paused_replay_the_step_is_in_sight_at_once() {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    ProjectorWindow* Room = Open();
+    QVERIFY(Room);
+    PictureView* Big = Room->View();
+    Room->resize(1024, 640);
+    QTRY_COMPARE(Room->size(), QSize(1024, 640));
+    Press(Big, Qt::Key_F5);
+    Press(Big, Qt::Key_Space);
+    for (int Step = 0; Step < 24; ++Step) {
+        Press(Big, Qt::Key_Right);
     }
-    QVERIFY2(Across >= Wide, qPrintable(QString::number(Across)));
+    // 16x about the top-left corner; the view follows the step to its middle.
+    Press(Big, Qt::Key_0, Qt::ControlModifier);
+    Wheel(Big, QPoint(0, 0), 4);
+    QCOMPARE(Big->Factor(), 16);
+    const auto InSight = [&] {
+        const int Cell = Big->CellSize();
+        const QRect Step(QPoint(11 * Cell, 469 * Cell) - Big->Origin(), QSize(Cell, Cell));
+        return QRect(QPoint(), Big->size() * Big->devicePixelRatioF()).contains(Step);
+    };
+    QVERIFY(InSight());
+    for (const QSize Size : {QSize(400, 300), QSize(300, 700), QSize(900, 200)}) {
+        Room->resize(Size);
+        QTRY_COMPARE(Big->size(), Size);
+        QVERIFY2(InSight(), qPrintable(QString("%1 x %2").arg(Size.width()).arg(Size.height())));
+    }
+    QCOMPARE(View->Replay()->Position(), 24);
+}
+
+// From the real size, where the picture sits centred in a window larger than it, one notch of
+// the wheel: at 2x the picture is still smaller than the window, and the pixel under the pointer
+// stays under it.
+void ProjectorTest::the_wheel_keeps_the_pixel_from_the_real_size_in_a_large_window() {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    ProjectorWindow* Room = Open();
+    QVERIFY(Room);
+    PictureView* Big = Room->View();
+    Room->resize(1920, 1080);
+    QTRY_COMPARE(Room->size(), QSize(1920, 1080));
+    Press(Big, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(Big->Factor(), 1);
+    const qreal Ratio = Big->devicePixelRatioF();
+    // X 175 Y 215: column 175, row 264, and others where the picture at 2x stays whole in the
+    // window with them in place (by its edges the view goes as far as that).
+    for (const QPoint Near : {QPoint(175, 264), QPoint(100, 250), QPoint(450, 260)}) {
+        Press(Big, Qt::Key_0, Qt::ControlModifier);
+        const int Real = Big->CellSize();
+        const QPoint Pointer =
+            ((QPointF(Near * Real) - QPointF(Big->Origin())) / Ratio).toPoint() + QPoint(1, 1);
+        const QPoint Device(static_cast<int>(std::floor(Pointer.x() * Ratio)),
+                            static_cast<int>(std::floor(Pointer.y() * Ratio)));
+        const QPoint Pixel = Big->PixelAt(Device);
+        QVERIFY((Pixel - Near).manhattanLength() <= 4);
+        Wheel(Big, Pointer, 1);
+        QCOMPARE(Big->Factor(), 2);
+        QCOMPARE(Big->PixelAt(Device), Pixel);
+    }
+}
+
+void ProjectorTest::full_screen_fits_the_figure_again_unless_the_person_zoomed_data() {
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("as it opened") << "";
+    QTest::newRow("zoomed with the wheel") << "wheel";
+    QTest::newRow("zoomed with the keys") << "keys";
+    QTest::newRow("dragged") << "drag";
+}
+
+// The window made full screen, and back: each time at the largest factor at which the last figure
+// fits its new size, as when it opened; but once the person has zoomed or dragged the view, it
+// keeps their factor. The window system gives the new size after the new state, as the headless
+// platform does too (the screen's, 800 x 600 device pixels).
+void ProjectorTest::full_screen_fits_the_figure_again_unless_the_person_zoomed() {
+    QFETCH(QString, gesture);
+    Draw(0, {"100", "100", "149", "119", "300"}); // 50 x 20
+    ProjectorWindow* Room = Open();
+    QVERIFY(Room);
+    PictureView* Big = Room->View();
+    const auto Fitting = [&] {
+        const QSize Device = Big->size() * Big->devicePixelRatioF();
+        const int Scale = std::max(1, static_cast<int>(Big->devicePixelRatioF()));
+        int Factor = 1;
+        for (const int Each : {2, 4, 8, 16, 32}) {
+            if (50 * Each * Scale <= Device.width() && 20 * Each * Scale <= Device.height()) {
+                Factor = Each;
+            }
+        }
+        return Factor;
+    };
+    const QSize Windowed = Big->size();
+    QCOMPARE(Big->Factor(), Fitting());
+    QVERIFY(Big->Factor() > 1);
+    if (gesture == "wheel") {
+        Wheel(Big, QPoint(100, 100), -1);
+    } else if (gesture == "keys") {
+        Press(Big, Qt::Key_Minus, Qt::ControlModifier);
+    } else if (gesture == "drag") {
+        const QPoint Before = Big->Origin();
+        Drag(Big, QPoint(100, 100), QPoint(60, 70));
+        QVERIFY(Big->Origin() != Before);
+    }
+    const int Chosen = Big->Factor();
+    const bool Keeps = !gesture.isEmpty();
+    const auto Factor = [&](const char* When) {
+        return QString("%1: %2x, %3 x %4")
+            .arg(When)
+            .arg(Big->Factor())
+            .arg(Big->width())
+            .arg(Big->height());
+    };
+    Press(Big, Qt::Key_F11);
+    QTRY_VERIFY(Room->isFullScreen());
+    if (!QTest::qWaitFor([&] { return Big->size() != Windowed; }, 2000)) {
+        QSKIP("full screen leaves the window's size as it was on this platform");
+    }
+    if (Keeps) {
+        QTRY_VERIFY2(Big->Factor() == Chosen, qPrintable(Factor("full screen")));
+    } else {
+        QTRY_VERIFY2(Big->Factor() == Fitting() && Fitting() != Chosen,
+                     qPrintable(Factor("full screen")));
+    }
+    Press(Big, Qt::Key_F11);
+    QTRY_VERIFY(!Room->isFullScreen());
+    QTRY_COMPARE(Big->size(), Windowed);
+    QTRY_VERIFY2(Big->Factor() == Chosen, qPrintable(Factor("back")));
+}
+
+// In a window 420 x 700 the readout's lines are wrapped at their words: the box inside the view,
+// every word whole in it, as many lines as the words need at its width.
+void ProjectorTest::a_narrow_window_wraps_the_readout_s_lines() {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    ProjectorWindow* Room = Open();
+    QVERIFY(Room);
+    PictureView* Big = Room->View();
+    Room->resize(420, 700);
+    QTRY_COMPARE(Room->size(), QSize(420, 700));
+    Press(Big, Qt::Key_F5);
+    Press(Big, Qt::Key_Space);
+    for (int Step = 0; Step < 25; ++Step) { // past a pixel that moved, its longest line
+        Press(Big, Qt::Key_Right);
+    }
+    QLabel* Label = Readout(Big);
+    QVERIFY(Label && Label->isVisible());
+    const QString Text = Label->text();
+    QVERIFY2(Text.contains("o seguinte fica na linha"), qPrintable(Text));
+    QVERIFY2(Big->rect().contains(Label->geometry()), qPrintable(QString("%1, %2, %3 x %4")
+                                                                     .arg(Label->x())
+                                                                     .arg(Label->y())
+                                                                     .arg(Label->width())
+                                                                     .arg(Label->height())));
+    // The words laid out a line at a time in the label's width, as a person would.
+    const QFontMetrics Metrics(Label->font());
+    const int Width = Label->contentsRect().width() - 2 * Label->margin() - Label->indent();
+    int Lines = 0;
+    for (const QString& Line : Text.split('\n')) {
+        QString Now;
+        ++Lines;
+        for (const QString& Word : Line.split(' ', Qt::SkipEmptyParts)) {
+            QVERIFY2(Metrics.horizontalAdvance(Word) <= Width, qPrintable(Word));
+            const QString Longer = Now.isEmpty() ? Word : Now + ' ' + Word;
+            if (!Now.isEmpty() && Metrics.horizontalAdvance(Longer) > Width) {
+                ++Lines;
+                Now = Word;
+            } else {
+                Now = Longer;
+            }
+        }
+    }
+    QVERIFY2(Lines > Text.count('\n') + 1, "nothing to wrap");
+    QVERIFY2(Label->contentsRect().height() >= Lines * Metrics.lineSpacing(),
+             qPrintable(QString("%1 lines in %2").arg(Lines).arg(Label->contentsRect().height())));
+    // The dialog's readout of the same step, at the dialog's size, on lines of its own.
+    QCOMPARE(Readout(View)->text(), Text);
+    QVERIFY(!Readout(View)->wordWrap());
+    QCOMPARE(Readout(View)->size(), Readout(View)->sizeHint());
 }
 
 void ProjectorTest::it_names_the_figure_drawn_and_its_points_data() {

@@ -386,24 +386,30 @@ void SideCheckTest::the_marker_and_the_line_follow_a_side_leaning_left() {
         }
         const QImage Screen = View->grab().toImage();
         const double Cell = View->CellSize();
-        const auto Lined = [&](QPointF Pixel, int Reach) {
+        const auto Count = [&](QPointF Pixel, int Reach, QRgb Colour) {
             const QPoint Point(
                 static_cast<int>(std::floor((Pixel.x() + 0.5) * Cell - View->Origin().x())),
                 static_cast<int>(std::floor((Pixel.y() + 0.5) * Cell - View->Origin().y())));
-            int Count = 0;
+            int Seen = 0;
             for (int Y = Point.y() - Reach; Y <= Point.y() + Reach; ++Y) {
                 for (int X = Point.x() - Reach; X <= Point.x() + Reach; ++X) {
-                    Count +=
-                        Screen.rect().contains(X, Y) &&
-                        (Screen.pixel(X, Y) & 0xFFFFFF) == (PictureView::LineColour & 0xFFFFFF);
+                    Seen += Screen.rect().contains(X, Y) &&
+                            (Screen.pixel(X, Y) & 0xFFFFFF) == (Colour & 0xFFFFFF);
                 }
             }
-            return Count;
+            return Seen;
+        };
+        const auto Lined = [&](QPointF Pixel, int Reach) {
+            return Count(Pixel, Reach, PictureView::LineColour);
         };
         const int Row = 469 - K;
         QCOMPARE(View->Replay()->StepArea().topLeft(), QPoint(Column, Row));
-        QVERIFY2(Lined(QPointF(Column - 0.5, Row - 1), 3) >= 25, qPrintable(QString::number(K)));
-        QVERIFY2(Lined(QPointF(Column + 0.5, Row - 1), 3) < 10, qPrintable(QString::number(K)));
+        // The midpoint's square, 4 x 4 device pixels at least at 16x, half a column left.
+        const QRgb Midpoint = PictureView::MidpointColour;
+        QVERIFY2(Count(QPointF(Column - 0.5, Row - 1), 3, Midpoint) >= 16,
+                 qPrintable(QString::number(K)));
+        QVERIFY2(Count(QPointF(Column + 0.5, Row - 1), 3, Midpoint) == 0,
+                 qPrintable(QString::number(K)));
         // The line, where the segment crosses the row.
         QVERIFY(Lined(QPointF(60 - 25.0 * K / 30, Row), 1) > 0);
         if (Value > 0) {

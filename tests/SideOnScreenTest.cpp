@@ -23,17 +23,36 @@ bool Is(const QImage& Screen, QPoint At, QRgb Colour) {
     return Screen.rect().contains(At) && (Screen.pixel(At) & 0xFFFFFF) == (Colour & 0xFFFFFF);
 }
 
-// The share of a cell's outermost ring of device pixels in the outlines' orange.
-double Outlined(const QImage& Screen, QRect Cell) {
+// The share of a box's outermost ring of device pixels in the outlines' orange.
+double Outlined(const QImage& Screen, QRect Box) {
     int Orange = 0, All = 0;
-    for (int I = 0; I < Cell.width(); ++I) {
-        for (const QPoint At : {Cell.topLeft() + QPoint(I, 0), Cell.bottomLeft() + QPoint(I, 0),
-                                Cell.topLeft() + QPoint(0, I), Cell.topRight() + QPoint(0, I)}) {
+    for (int I = 0; I < Box.width(); ++I) {
+        for (const QPoint At : {Box.topLeft() + QPoint(I, 0), Box.bottomLeft() + QPoint(I, 0)}) {
+            ++All;
+            Orange += Is(Screen, At, PictureView::ChoiceColour);
+        }
+    }
+    for (int I = 0; I < Box.height(); ++I) {
+        for (const QPoint At : {Box.topLeft() + QPoint(0, I), Box.topRight() + QPoint(0, I)}) {
             ++All;
             Orange += Is(Screen, At, PictureView::ChoiceColour);
         }
     }
     return static_cast<double>(Orange) / All;
+}
+
+// The box round the orange inside a cell: the outline, which keeps off the step's ring and the
+// midpoint on the sides facing them.
+QRect OutlineOf(const QImage& Screen, QRect Cell) {
+    QRect Box;
+    for (int Y = Cell.top(); Y <= Cell.bottom(); ++Y) {
+        for (int X = Cell.left(); X <= Cell.right(); ++X) {
+            if (Is(Screen, QPoint(X, Y), PictureView::ChoiceColour)) {
+                Box |= QRect(X, Y, 1, 1);
+            }
+        }
+    }
+    return Box;
 }
 
 bool AnyOrange(const QImage& Screen) {
@@ -122,11 +141,13 @@ void SideOnScreenTest::every_side_shows_its_rule_on_the_screen() {
                 }
                 const auto& [Keeps, Moves] = Line.Candidates[static_cast<std::size_t>(K)];
                 const bool Moving = Line.Decisions[static_cast<std::size_t>(K)] > 0;
-                // The one taken twice as thick as the other's dashes: its second ring of device
-                // pixels is orange too, the other's not; the other's first is, in part. The ideal
-                // line and the midpoint's square lie over some of each.
-                const QRect Taken = CellOf(Moving ? Moves : Keeps);
-                const QRect Other = CellOf(Moving ? Keeps : Moves);
+                // The one taken twice as thick as the other's dashes: its outline's second ring
+                // of device pixels is orange too, the other's not; the other's first is, in part.
+                const QRect Taken = OutlineOf(Screen, CellOf(Moving ? Moves : Keeps));
+                const QRect Other = OutlineOf(Screen, CellOf(Moving ? Keeps : Moves));
+                QVERIFY2(Taken.width() * 2 >= Cell && Taken.height() * 2 >= Cell &&
+                             Other.width() * 2 >= Cell && Other.height() * 2 >= Cell,
+                         qPrintable(Where + ": an outline too small"));
                 const double TakenInside = Outlined(Screen, Taken.adjusted(1, 1, -1, -1));
                 const double OtherInside = Outlined(Screen, Other.adjusted(1, 1, -1, -1));
                 const double OtherEdge = Outlined(Screen, Other);
@@ -136,13 +157,14 @@ void SideOnScreenTest::every_side_shows_its_rule_on_the_screen() {
                                                 .arg(TakenInside)
                                                 .arg(OtherInside)
                                                 .arg(OtherEdge)));
-                // The midpoint's square, in the lines' green, on the point itself.
+                // The midpoint's square, in a colour of its own, about the point itself.
                 const QPointF Midpoint = Line.Midpoints[static_cast<std::size_t>(K)];
                 const QPoint At(
                     static_cast<int>(std::floor((Midpoint.x() + 0.5) * Cell)) - View.Origin().x(),
                     static_cast<int>(std::floor((Midpoint.y() + 0.5) * Cell)) - View.Origin().y());
-                for (const QPoint Near : {At, At + QPoint(-1, -1), At + QPoint(1, 1)}) {
-                    QVERIFY2(Is(Screen, Near, PictureView::LineColour),
+                for (const QPoint Near :
+                     {At, At + QPoint(-1, -1), At + QPoint(-1, 0), At + QPoint(0, -1)}) {
+                    QVERIFY2(Is(Screen, Near, PictureView::MidpointColour),
                              qPrintable(Where + ": no midpoint"));
                 }
                 const auto* Readout = View.findChild<QLabel*>(QStringLiteral("figuras-readout"));

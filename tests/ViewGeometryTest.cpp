@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void a_smaller_picture_sits_centred_or_at_the_corner();
     void zoom_keeps_the_pixel_under_the_anchor_data();
     void zoom_keeps_the_pixel_under_the_anchor();
+    void every_factor_keeps_the_pixel_under_the_anchor_data();
+    void every_factor_keeps_the_pixel_under_the_anchor();
     void every_device_pixel_shows_its_pixel_data();
     void every_device_pixel_shows_its_pixel();
     void points_and_device_pixels_data();
@@ -146,6 +149,90 @@ void ViewGeometryTest::zoom_keeps_the_pixel_under_the_anchor() {
     // At the real size the whole picture shows, as it is.
     QVERIFY(Zoomed.ZoomBy(-1, anchor));
     QCOMPARE(Zoomed.Origin(), QPoint(0, 0));
+}
+
+void ViewGeometryTest::every_factor_keeps_the_pixel_under_the_anchor_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("stretched");
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<QPoint>("anchor");
+    // The dialog's view, a projector's window of 1,920 x 1,080 (where the picture at 2x is still
+    // smaller than the view) and a narrow one, in points; anchors in the middle and by the edges
+    // and corners, as fractions of the view's device pixels (0 the first, 1000 the last).
+    for (const double Ratio : {1.0, 1.5, 2.0}) {
+        for (const bool Stretched : {true, false}) {
+            for (const QSize View : {QSize(640, 480), QSize(1920, 1080), QSize(420, 700)}) {
+                for (const QPoint Anchor : {QPoint(500, 500), QPoint(0, 0), QPoint(1000, 1000),
+                                            QPoint(3, 500), QPoint(1000, 2), QPoint(310, 880)}) {
+                    QTest::addRow("%g, %s, %d x %d, at %d, %d of 1000", Ratio,
+                                  Stretched ? "stretched" : "at the corner", View.width(),
+                                  View.height(), Anchor.x(), Anchor.y())
+                        << Ratio << Stretched << View << Anchor;
+                }
+            }
+        }
+    }
+}
+
+// Up through every factor and down again, one at a time about the same device pixel: along each
+// axis, where some place of the view within its bounds keeps the pixel under the anchor in its
+// cell, it is kept; otherwise the view is at the bound nearest it. The bounds: inside the picture
+// where it is larger than the view; where it is smaller, the picture whole in the view (at the
+// corner unless stretched), and centred at the real size.
+void ViewGeometryTest::every_factor_keeps_the_pixel_under_the_anchor() {
+    QFETCH(double, ratio);
+    QFETCH(bool, stretched);
+    QFETCH(QSize, view);
+    QFETCH(QPoint, anchor);
+    const QSize Device(static_cast<int>(std::lround(view.width() * ratio)),
+                       static_cast<int>(std::lround(view.height() * ratio)));
+    const QPoint At(anchor.x() * (Device.width() - 1) / 1000,
+                    anchor.y() * (Device.height() - 1) / 1000);
+    ViewGeometry Zoomed = Geometry(QSize(640, 480), Device, ratio, stretched);
+    const int Scale = std::max(1, static_cast<int>(std::floor(ratio)));
+    std::vector<int> Steps(ViewGeometry::FactorCount - 1, 1);
+    Steps.insert(Steps.end(), ViewGeometry::FactorCount - 1, -1);
+    int Factor = 1;
+    for (const int Step : Steps) {
+        const QPoint Pixel = Zoomed.PixelAt(At);
+        QVERIFY(Zoomed.ZoomBy(Step, At));
+        Factor = Step > 0 ? Factor * 2 : Factor / 2;
+        QCOMPARE(Zoomed.Factor(), Factor);
+        const int Cell = (stretched ? Scale : 1) * Factor;
+        const auto Axis = [&](const char* Name, int Was, int Anchor, int Origin, int Picture,
+                              int Side) -> QString {
+            const int Shown = Picture * Cell;
+            int Low = 0, High = Shown - Side;
+            if (Shown <= Side) {
+                Low = stretched ? (Factor == 1 ? -(Side - Shown) / 2 : Shown - Side) : 0;
+                High = stretched && Factor == 1 ? Low : 0;
+            }
+            const QString Said = QString("%1x, %2: origin %3, bounds %4 to %5, pixel %6 was at %7")
+                                     .arg(Factor)
+                                     .arg(Name)
+                                     .arg(Origin)
+                                     .arg(Low)
+                                     .arg(High)
+                                     .arg(Was)
+                                     .arg(Anchor);
+            if (Origin < Low || Origin > High) {
+                return "out of bounds: " + Said;
+            }
+            if (Was < 0 || (Shown <= Side && stretched && Factor == 1)) {
+                return QString(); // nothing under the anchor to keep, or centred as at first
+            }
+            // The origins that put the anchor in the pixel's cell.
+            const int First = Was * Cell - Anchor, Last = Was * Cell + Cell - 1 - Anchor;
+            if (First <= High && Last >= Low) {
+                return First <= Origin && Origin <= Last ? QString() : "moved: " + Said;
+            }
+            return Origin == (Last < Low ? Low : High) ? QString() : "not at the bound: " + Said;
+        };
+        const QString Wrong =
+            Axis("x", Pixel.x(), At.x(), Zoomed.Origin().x(), 640, Device.width()) +
+            Axis("y", Pixel.y(), At.y(), Zoomed.Origin().y(), 480, Device.height());
+        QVERIFY2(Wrong.isEmpty(), qPrintable(Wrong));
+    }
 }
 
 void ViewGeometryTest::every_device_pixel_shows_its_pixel_data() {

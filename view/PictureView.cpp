@@ -116,6 +116,7 @@ void PictureView::FitLastFigure() {
         return;
     }
     FitPending_ = false;
+    PlacedByPerson_ = false;
     // The last figure: what its steps changed, but a clear of the whole picture.
     QRect Figure;
     if (const ChangeRecord* Record = Canvas_->LastChange()) {
@@ -129,6 +130,19 @@ void PictureView::FitLastFigure() {
     }
     Geometry().ShowWhole(Figure.isEmpty() ? QRect(QPoint(), Canvas_->Bitmap().size()) : Figure);
     Moved();
+}
+
+void PictureView::FullScreenChanged() {
+    if (!Dialogs_ || PlacedByPerson_) {
+        return;
+    }
+    // Fitted now, in case the window has its new size already, and again when it gets it.
+    FitLastFigure();
+    FitPending_ = true;
+    if (Player_.Showing() && Following_) {
+        FollowStep();
+        update();
+    }
 }
 
 void PictureView::SetStretch(bool Stretch) {
@@ -185,15 +199,22 @@ void PictureView::SetLinesOn(bool On) {
 
 void PictureView::ZoomBy(int Steps, QPoint Anchor) {
     if (Geometry().ZoomBy(Steps, Anchor)) {
-        if (Player_.Showing() && Following_) {
-            FollowStep();
-        }
-        Moved();
+        Zoomed();
     }
 }
 
 // At the real size the whole picture shows, wherever the anchor.
 void PictureView::ZoomToRealSize() { ZoomBy(-Geometry().FactorIndex(), QPoint()); }
+
+void PictureView::Zoomed() {
+    // The person chose the factor: the room's view no longer fits the figure by itself.
+    PlacedByPerson_ = true;
+    FitPending_ = false;
+    if (Player_.Showing() && Following_) {
+        FollowStep();
+    }
+    Moved();
+}
 
 void PictureView::Moved() {
     UpdateCursor();
@@ -463,13 +484,16 @@ void PictureView::PaintOn(QPainter& Painter) const {
                           Frame_.Update(*Image, ShownGeneration(), Now, GridShown(),
                                         palette().window().color().rgb()));
     }
-    if (const PictureReplay* Replay = Player_.Showing()) {
-        Marker().Paint(Painter);
-        // Over the marker's ring, which reaches into the cells next to the step's.
-        IdealLines::PaintChoice(Painter, Now, Stroke(), Replay->Sides(), Replay->Position() - 1,
-                                Replay->Reading().DecisionShown);
-    }
     PaintLines(Painter);
+    if (const PictureReplay* Replay = Player_.Showing()) {
+        // Over the line, which crosses them, so that they show whole; the ring, the outlines
+        // and the midpoint's square keep off one another (see MarkWidths).
+        Marker().Paint(Painter);
+        const int Index = Replay->Position() - 1;
+        IdealLines::PaintChoice(Painter, Now, Stroke(), Replay->Sides(), Index, Replay->StepArea(),
+                                Replay->Reading().DecisionShown);
+        IdealLines::PaintMidpoint(Painter, Now, Stroke(), Replay->Sides(), Index);
+    }
 }
 
 void PictureView::PaintLines(QPainter& Painter) const {
@@ -494,6 +518,10 @@ void PictureView::resizeEvent(QResizeEvent*) {
         }
         if (FitPending_) {
             FitLastFigure();
+        }
+        // The step back in sight at once in the window's new size, not at the next key.
+        if (Player_.Showing() && Following_) {
+            FollowStep();
         }
         if (Pointer_.x() >= 0 || Player_.Showing()) {
             Moved();
@@ -570,6 +598,8 @@ void PictureView::mouseMoveEvent(QMouseEvent* Event) {
         }
         if (At != DragFrom_) {
             Moving_ = true;
+            PlacedByPerson_ = true;
+            FitPending_ = false;
         }
         Geometry().MoveBy(At - DragFrom_);
         DragFrom_ = At;

@@ -44,6 +44,9 @@ public:
     // The dialog's window for the back of a room while it is open; null otherwise.
     ProjectorWindow* Projector() const;
     bool ForTheRoom() const { return Dialogs_ != nullptr; }
+    // The room's window went full screen, or back: its view fits the last figure again, as at
+    // its first size, unless the person has zoomed or dragged it since it last did.
+    void FullScreenChanged();
     // How wide, in device pixels, the marker's rings and the outlines of the rule's two pixels
     // are, and the ideal lines: as a picture pixel at the real size, on an ordinary screen the
     // lines one device pixel; for the back of a room, wider with the window's height.
@@ -75,6 +78,7 @@ public:
     bool LinesOn() const { return LinesOn_; }
     static constexpr QRgb LineColour = IdealLines::Colour;
     static constexpr QRgb ChoiceColour = IdealLines::ChoiceColour;
+    static constexpr QRgb MidpointColour = IdealLines::MidpointColour;
 
     // Zooms one factor in (+1) or out (-1), keeping the picture pixel at Anchor (in the view's
     // device pixels) where it is.
@@ -140,6 +144,8 @@ private:
     PictureView(QWidget* Parent, PictureView* Dialogs);
     // The factor at which the last change's figure fits whole, centred on it.
     void FitLastFigure();
+    // After the person zoomed: the step, the cursor, the screen and the readout follow.
+    void Zoomed();
     // The keys of the window for the back of a room: F11 and Escape; true when it was one.
     bool HandleRoomKey(QKeyEvent* Key);
     const QImage* Picture() const;
@@ -206,8 +212,10 @@ private:
     // The window for the back of a room, for the dialog's view; the dialog's view, for that one's.
     QPointer<ProjectorWindow> Projector_;
     PictureView* Dialogs_ = nullptr;
-    // For the back of a room: the factor and the place are still to fit the last figure.
+    // For the back of a room: the factor and the place are still to fit the last figure; and
+    // whether the person has zoomed or dragged the view since they last did.
     bool FitPending_ = false;
+    bool PlacedByPerson_ = false;
     // The replay, the dialog view's, which every view shows.
     std::unique_ptr<ReplayPlayer> OwnPlayer_;
     ReplayPlayer& Player_;

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 
 ProjectorWindow::ProjectorWindow(PictureView& Dialogs)
     : QWidget(nullptr, Qt::Window), Line_(new FigureLineLabel(this)),
@@ -63,4 +64,13 @@ void ProjectorWindow::ShowFigure() {
 void ProjectorWindow::resizeEvent(QResizeEvent* Event) {
     Line_->SetLineHeight(RoomLinePixels(height()));
     QWidget::resizeEvent(Event);
+}
+
+void ProjectorWindow::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent*>(Event)->oldState() & Qt::WindowFullScreen) !=
+            (windowState() & Qt::WindowFullScreen)) {
+        View_->FullScreenChanged();
+    }
+    QWidget::changeEvent(Event);
 }

@@ -31,6 +31,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* Event) override;
 
+protected:
+    void changeEvent(QEvent* Event) override;
+
 private:
     // The line and the title name the figure of the change the canvas keeps, never the fields.
     void ShowFigure();

@@ -44,18 +44,25 @@ void ReadoutBox::Show(const QString& Text, QPoint Avoid) {
 // The label's own size for its plain text, as its size hint gives it, but with one layout of the
 // text where the hint makes three: a replay shows a new text at every step. What the label adds
 // around the text is the same for every text in one font at one density, so the hint is asked
-// once for each.
+// once for each. A text too wide for the view is wrapped at its words, to the view's width.
 QSize ReadoutBox::SizeFor(const QString& Text) {
     Label_->ensurePolished();
     const QFontMetrics Metrics = Label_->fontMetrics();
-    // The flags the label lays a plain text out with; the width does not matter without wrapping.
-    const QSize TextSize =
-        Metrics.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft | Qt::TextExpandTabs, Text).size();
+    // The flags the label lays a plain text out with.
+    constexpr int Flags = Qt::AlignLeft | Qt::TextExpandTabs;
+    QSize TextSize = Metrics.boundingRect(0, 0, 2000, 2000, Flags, Text).size();
     const int Dpi = Label_->logicalDpiX() * 10000 + Label_->logicalDpiY();
     if (Around_.isEmpty() || AroundFont_ != Label_->font() || AroundDpi_ != Dpi) {
+        Label_->setWordWrap(false); // the hint of a wrapped label guesses a width of its own
         Around_ = Label_->sizeHint() - TextSize;
         AroundFont_ = Label_->font();
         AroundDpi_ = Dpi;
+    }
+    const int Room = View_->width() - 2 * Margin - Around_.width();
+    const bool Wrap = TextSize.width() > Room && Room > 0;
+    Label_->setWordWrap(Wrap);
+    if (Wrap) {
+        TextSize = Metrics.boundingRect(0, 0, Room, 100000, Flags | Qt::TextWordWrap, Text).size();
     }
     return TextSize + Around_;
 }

@@ -12,7 +12,7 @@ int FloorDiv(int A, int B) { return A >= 0 ? A / B : -((-A + B - 1) / B); }
 void ViewGeometry::SetPicture(QSize Picture) {
     if (Picture != Picture_) {
         Picture_ = Picture;
-        Clamp();
+        Clamp(true);
     }
 }
 
@@ -21,7 +21,7 @@ void ViewGeometry::SetView(QSize DeviceSize, double Ratio, bool Stretched) {
         View_ = DeviceSize;
         Ratio_ = Ratio;
         Stretched_ = Stretched;
-        Clamp();
+        Clamp(true);
     }
 }
 
@@ -33,17 +33,26 @@ int ViewGeometry::CellSize() const {
     return (Stretched_ ? DeviceScale() : 1) * Factor();
 }
 
-void ViewGeometry::Clamp() {
+bool ViewGeometry::Fits(bool Across) const {
+    return Across ? Picture_.width() * CellSize() <= View_.width()
+                  : Picture_.height() * CellSize() <= View_.height();
+}
+
+void ViewGeometry::Clamp(bool Centre) {
     if (Picture_.isEmpty()) {
         return;
     }
     const int Cell = CellSize();
     const auto Axis = [&](int Origin, int PictureSide, int ViewSide) {
         const int Shown = PictureSide * Cell;
-        if (Shown <= ViewSide) {
-            return Stretched_ ? -(ViewSide - Shown) / 2 : 0;
+        if (Shown > ViewSide) {
+            return std::clamp(Origin, 0, Shown - ViewSide);
         }
-        return std::clamp(Origin, 0, Shown - ViewSide);
+        if (!Stretched_) {
+            return 0;
+        }
+        // Smaller than the view: whole inside it.
+        return Centre ? -(ViewSide - Shown) / 2 : std::clamp(Origin, Shown - ViewSide, 0);
     };
     Origin_ = QPoint(Axis(Origin_.x(), Picture_.width(), View_.width()),
                      Axis(Origin_.y(), Picture_.height(), View_.height()));
@@ -63,7 +72,10 @@ bool ViewGeometry::ZoomBy(int Steps, QPoint Anchor) {
         return (After > Before ? Under * (After / Before) : FloorDiv(Under, Before / After)) - At;
     };
     Origin_ = QPoint(Keep(Origin_.x(), Anchor.x()), Keep(Origin_.y(), Anchor.y()));
-    Clamp();
+    // Magnified but still smaller than the view (2x in a large window), the picture is not
+    // centred again, which would move the pixel from under the anchor; at the real size it is,
+    // as at first.
+    Clamp(FactorIndex_ == 0);
     return true;
 }
 
@@ -78,12 +90,12 @@ void ViewGeometry::ShowWhole(QRect Pixels) {
     }
     const QRect Cells(Pixels.topLeft() * CellSize(), Pixels.size() * CellSize());
     Origin_ = Cells.center() - Centre();
-    Clamp();
+    Clamp(true);
 }
 
 void ViewGeometry::MoveBy(QPoint Delta) {
-    Origin_ -= Delta;
-    Clamp();
+    Origin_ -= QPoint(Fits(true) ? 0 : Delta.x(), Fits(false) ? 0 : Delta.y());
+    Clamp(false);
 }
 
 bool ViewGeometry::Follow(QRect Pixels) {
@@ -91,17 +103,17 @@ bool ViewGeometry::Follow(QRect Pixels) {
     // Along each axis on its own: where the cells are within the margin of that axis's edges, or
     // the view cannot go that way (the picture's edge stops it), it stays; so a step along the
     // picture's edge never moves the view across it at every step.
-    const auto Axis = [](int Origin, int First, int Last, int Side) {
+    const auto Axis = [](int Origin, int First, int Last, int Side, bool Fits) {
         const int Margin = Side / 8;
-        if (First >= Margin && Last < Side - Margin) {
+        if (Fits || (First >= Margin && Last < Side - Margin)) {
             return Origin;
         }
         return Origin + (First + Last) / 2 - Side / 2;
     };
     const QPoint Before = Origin_;
-    Origin_ = QPoint(Axis(Origin_.x(), Cells.left(), Cells.right(), View_.width()),
-                     Axis(Origin_.y(), Cells.top(), Cells.bottom(), View_.height()));
-    Clamp();
+    Origin_ = QPoint(Axis(Origin_.x(), Cells.left(), Cells.right(), View_.width(), Fits(true)),
+                     Axis(Origin_.y(), Cells.top(), Cells.bottom(), View_.height(), Fits(false)));
+    Clamp(false);
     return Origin_ != Before;
 }
 

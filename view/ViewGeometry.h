@@ -9,8 +9,10 @@
 
 // Where the magnified picture lies in a view of it: each picture pixel a square cell of whole
 // device pixels, the factor the person chose times the whole device pixels a point of the screen
-// has, and the view's top-left corner at a device pixel of the whole magnified picture. The view
-// always stays inside the picture, or the picture sits centred where it is smaller than the view.
+// has, and the view's top-left corner at a device pixel of the whole magnified picture. Along each
+// axis the view always stays inside the picture, or, where the picture is smaller than the view,
+// the picture stays whole inside the view: centred at the real size and when the view is new,
+// and magnified where a zoom about a point put it to keep the pixel there in its place.
 // All in device pixels but for the points the window system gives, which ToDevice turns into them.
 class ViewGeometry {
 public:
@@ -38,16 +40,19 @@ public:
     QPoint Origin() const { return Origin_; }
 
     // One factor in (+1) or out (-1) per step, within the factors, keeping the picture pixel at
-    // Anchor (a device pixel of the view) where it is; false when the factor stays.
+    // Anchor (a device pixel of the view) where it is, as far as the picture's edges let it, but
+    // at the real size, where the picture is centred as at first; false when the factor stays.
     bool ZoomBy(int Steps, QPoint Anchor);
     // The largest factor at which the cells of Pixels fit the view whole (at least the first),
     // the view centred on them, as far as it goes.
     void ShowWhole(QRect Pixels);
-    // The picture moves with the pointer by Delta device pixels, as far as it goes.
+    // The picture moves with the pointer by Delta device pixels, as far as it goes: along an
+    // axis where it is smaller than the view, it stays where it is.
     void MoveBy(QPoint Delta);
     // Along each axis where the cells of Pixels are not inside the view with a margin of an
     // eighth of it at that axis's edges, the view moves to have them in its middle along it, as
-    // far as it goes; true if it moved.
+    // far as it goes (never along an axis where the picture is smaller than the view, where
+    // they are in sight anyway); true if it moved.
     bool Follow(QRect Pixels);
 
     // The picture pixel under a device pixel of the view; (-1, -1) outside the picture.
@@ -64,7 +69,11 @@ public:
     QPoint ToPoint(QPoint DevicePoint) const;
 
 private:
-    void Clamp();
+    // The view back within its bounds: along an axis where the picture is smaller than the view,
+    // with Centre the picture in the middle, otherwise as near where it is as stays whole.
+    void Clamp(bool Centre);
+    // Whether the magnified picture is no larger than the view across (or down).
+    bool Fits(bool Across) const;
 
     QSize Picture_;
     QSize View_;

@@ -31,12 +31,13 @@ QString ViewDifferences(PictureView* View, const QImage& Picture) {
     QString First;
     for (int Y = 0; Y < Shown.height(); ++Y) {
         for (int X = 0; X < Shown.width(); ++X) {
-            // What is drawn over the picture: the marker, and the ideal lines and the rule's
-            // two pixels in colours of their own.
+            // What is drawn over the picture: the marker, and the ideal lines, the rule's two
+            // pixels and the midpoint in colours of their own.
             const QRgb Colour = Shown.pixel(X, Y) & 0xFFFFFF;
             if (Readout.contains(X, Y) || Marker.contains(X, Y) ||
                 Colour == (PictureView::LineColour & 0xFFFFFF) ||
-                Colour == (PictureView::ChoiceColour & 0xFFFFFF)) {
+                Colour == (PictureView::ChoiceColour & 0xFFFFFF) ||
+                Colour == (PictureView::MidpointColour & 0xFFFFFF)) {
                 continue;
             }
             const int Across = X + Origin.x(), Down = Y + Origin.y();

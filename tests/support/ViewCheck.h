@@ -13,7 +13,7 @@ PictureView* ViewOf(TImage* Image);
 // what it must be: the colour of the picture pixel it belongs to, the grid's grey on the grid's
 // lines, and the window's colour where the picture does not reach; the readout, where it shows,
 // is left out, and so are the marker of a step being replayed, the outlines of the two pixels
-// the rule chooses between and the ideal lines. Empty when all agree; otherwise how many differ
+// the rule chooses between, the midpoint and the ideal lines. Empty when all agree; otherwise how many differ
 // and the first. The picture is the control's own, or the one given.
 QString ViewDifferences(TImage* Image);
 QString ViewDifferences(TImage* Image, const QImage& Picture);
