@@ -551,7 +551,7 @@ void ProjectorTest::resized_during_a_paused_replay_the_step_is_in_sight_at_once(
     QVERIFY(InSight());
     for (const QSize Size : {QSize(400, 300), QSize(300, 700), QSize(900, 200)}) {
         Room->resize(Size);
-        QTRY_COMPARE(Big->size(), Size);
+        QTRY_COMPARE(Room->size(), Size);
         QVERIFY2(InSight(), qPrintable(QString("%1 x %2").arg(Size.width()).arg(Size.height())));
     }
     QCOMPARE(View->Replay()->Position(), 24);
@@ -960,12 +960,12 @@ void ProjectorTest::a_long_check_scrolls_in_it() {
     const RoomReport* Report = Big->Report();
     QVERIFY(Report);
     QCOMPARE(Report->Text(), Expected);
-    const int Factor = Big->Factor();
     for (const QSize Size : {Room->size(), QSize(1280, 720), QSize(480, 300)}) {
         Room->resize(Size);
         QTRY_COMPARE(Room->size(), Size);
         QApplication::processEvents();
         QVERIFY(Big->Report());
+        const int Factor = Big->Factor();
         QVERIFY(Big->rect().contains(Report->geometry()));
         const auto* Text = Report->findChild<QLabel*>(QStringLiteral("figuras-relatorio-texto"));
         QVERIFY(QFontMetrics(Text->font()).lineSpacing() * 28 >= Room->height());
@@ -997,9 +997,9 @@ void ProjectorTest::a_long_check_scrolls_in_it() {
         PressInRoom(Room, Qt::Key_Home);
         QCOMPARE(WheelUnder(Under, Over), static_cast<const QWidget*>(Report));
         QVERIFY(Big->Report());
+        // The wheel over it never zoomed the picture underneath.
+        QCOMPARE(Big->Factor(), Factor);
     }
-    // The wheel over it never zoomed the picture underneath.
-    QCOMPARE(Big->Factor(), Factor);
     PressInRoom(Room, Qt::Key_Escape);
     QVERIFY(!Big->Report());
 }

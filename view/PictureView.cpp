@@ -516,7 +516,9 @@ void PictureView::resizeEvent(QResizeEvent*) {
         if (Report()) {
             Report_->Fit(RoomLinePixels(window()->height()));
         }
-        if (FitPending_) {
+        // Untouched, the view keeps the figure fitted to the window's size, which may come in
+        // steps (the full screen's, then the figure's line above the picture).
+        if (FitPending_ || !PlacedByPerson_) {
             FitLastFigure();
         }
         // The step back in sight at once in the window's new size, not at the next key.
