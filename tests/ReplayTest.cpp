@@ -504,18 +504,36 @@ void ReplayTest::the_two_pixels_the_rule_chooses_between_are_outlined() {
     ShowWorkedStep24(notches);
     const QImage Screen = View->grab().toImage();
     const int Cell = View->CellSize();
-    const auto Edge = [&](QPoint Pixel) {
-        // The orange share of the outermost device pixels of the cell's top and right edges,
-        // away from the step's marker.
+    const auto Orange = [&](QPoint At) {
+        return (Screen.pixel(At) & 0xFFFFFF) == (PictureView::ChoiceColour & 0xFFFFFF);
+    };
+    // The box the orange takes inside a cell: its outline, which stands off the sides that face
+    // the step's cell and the other pixel, where the marker's ring and the midpoint go.
+    const auto Box = [&](QPoint Pixel) {
         const QPoint Corner = QPoint(Pixel.x() * Cell, Pixel.y() * Cell) - View->Origin();
-        int Lined = 0, All = 0;
-        for (int I = 0; I < Cell; ++I) {
-            for (const QPoint At : {Corner + QPoint(I, 0), Corner + QPoint(Cell - 1, I)}) {
-                ++All;
-                Lined += (Screen.pixel(At) & 0xFFFFFF) == (PictureView::ChoiceColour & 0xFFFFFF);
+        QRect Around;
+        for (int Y = 0; Y < Cell; ++Y) {
+            for (int X = 0; X < Cell; ++X) {
+                if (Orange(Corner + QPoint(X, Y))) {
+                    Around |= QRect(Corner + QPoint(X, Y), QSize(1, 1));
+                }
             }
         }
-        return static_cast<double>(Lined) / All;
+        return Around;
+    };
+    const auto Edge = [&](QPoint Pixel) {
+        // The orange share of the outermost device pixels of the box's top and right edges.
+        const QRect Around = Box(Pixel);
+        int Lined = 0, All = 0;
+        for (int I = 0; I < Around.width(); ++I) {
+            ++All;
+            Lined += Orange(QPoint(Around.left() + I, Around.top()));
+        }
+        for (int I = 0; I < Around.height(); ++I) {
+            ++All;
+            Lined += Orange(QPoint(Around.right(), Around.top() + I));
+        }
+        return All == 0 ? 0.0 : static_cast<double>(Lined) / All;
     };
     const double Chosen = Edge({12, 468});
     const double Other = Edge({12, 469});
@@ -523,21 +541,20 @@ void ReplayTest::the_two_pixels_the_rule_chooses_between_are_outlined() {
         QVERIFY2(Chosen < 0.2 && Other < 0.2, qPrintable(QString("%1 %2").arg(Chosen).arg(Other)));
         return;
     }
-    // Whole but where the ideal line crosses it.
-    QVERIFY2(Chosen > 0.9, qPrintable(QString::number(Chosen)));
+    // Whole, drawn over the ideal line.
+    QVERIFY2(Chosen > 0.99, qPrintable(QString::number(Chosen)));
     QVERIFY2(Other > 0.3 && Other < 0.7, qPrintable(QString::number(Other)));
     // Dashes, not dots: along the other's bottom edge, away from the line and the midpoint, each
-    // dash and each gap but the last, which the cell's end may cut, two device pixels or more.
+    // dash and each gap but the last, which the box's end may cut, two device pixels or more.
     {
-        const QPoint Corner = QPoint(12 * Cell, 469 * Cell) - View->Origin();
+        const QRect Around = Box({12, 469});
         std::vector<int> Runs{1};
-        const auto Orange = [&](int I) {
-            return (Screen.pixel(Corner + QPoint(I, Cell - 1)) & 0xFFFFFF) ==
-                   (PictureView::ChoiceColour & 0xFFFFFF);
+        const auto Dashed = [&](int I) {
+            return Orange(QPoint(Around.left() + I, Around.bottom()));
         };
-        QVERIFY(Orange(0));
-        for (int I = 1; I < Cell; ++I) {
-            if (Orange(I) == Orange(I - 1)) {
+        QVERIFY(Dashed(0));
+        for (int I = 1; I < Around.width(); ++I) {
+            if (Dashed(I) == Dashed(I - 1)) {
                 ++Runs.back();
             } else {
                 Runs.push_back(1);
@@ -1699,10 +1716,12 @@ void ReplayTest::a_second_replay_before_the_screen_is_painted_shows_its_own_step
 void ReplayTest::the_marker_rings_the_step_s_pixel_data() {
     QTest::addColumn<int>("notches");
     QTest::addColumn<int>("gap");
+    QTest::addColumn<int>("reach");
     // Too small to outline at the real size, a pixel is ringed a few pixels away, its neighbours
-    // left to be seen; from 8x its cell is outlined.
-    QTest::newRow("real size") << 0 << 3;
-    QTest::newRow("8x") << 3 << 0;
+    // left to be seen, white then twice as wide magenta; from 8x its cell is outlined, within a
+    // quarter of the cells beside it: white, then magenta as wide.
+    QTest::newRow("real size") << 0 << 3 << 3;
+    QTest::newRow("8x") << 3 << 0 << 2;
 }
 
 // Outward from each side: white as wide as a pixel at the real size, then the marker's colour
@@ -1710,6 +1729,7 @@ void ReplayTest::the_marker_rings_the_step_s_pixel_data() {
 void ReplayTest::the_marker_rings_the_step_s_pixel() {
     QFETCH(int, notches);
     QFETCH(int, gap);
+    QFETCH(int, reach);
     Draw(3, {"10", "10", "30", "14", "20"});
     Press(Qt::Key_F5);
     Press(Qt::Key_Space);
@@ -1724,7 +1744,7 @@ void ReplayTest::the_marker_rings_the_step_s_pixel() {
                              .adjusted(-gap * Scale, -gap * Scale, gap * Scale, gap * Scale);
     const QImage Screen = View->grab().toImage();
     const auto Outward = [&](QPoint Edge, QPoint Step) {
-        for (int D = 1; D <= 3 * Scale; ++D) {
+        for (int D = 1; D <= reach * Scale; ++D) {
             const QRgb Expected = D <= Scale ? qRgb(255, 255, 255) : PictureView::MarkerColour;
             QCOMPARE(Screen.pixel(Edge + Step * D) & 0xFFFFFF, Expected & 0xFFFFFF);
         }
@@ -2279,24 +2299,27 @@ void ReplayTest::the_step_s_ideal_line_and_midpoint_are_drawn_over_it() {
         return QPoint(static_cast<int>(std::floor((Pixel.x() + 0.5) * Cell - View->Origin().x())),
                       static_cast<int>(std::floor((Pixel.y() + 0.5) * Cell - View->Origin().y())));
     };
-    const auto Lined = [&](QPoint Point, int Reach) {
+    const auto Coloured = [&](QPoint Point, int Reach, QRgb Colour) {
         int Count = 0;
         for (int Y = Point.y() - Reach; Y <= Point.y() + Reach; ++Y) {
             for (int X = Point.x() - Reach; X <= Point.x() + Reach; ++X) {
                 Count += Screen.rect().contains(X, Y) &&
-                         (Screen.pixel(X, Y) & 0xFFFFFF) == (PictureView::LineColour & 0xFFFFFF);
+                         (Screen.pixel(X, Y) & 0xFFFFFF) == (Colour & 0xFFFFFF);
             }
         }
         return Count;
+    };
+    const auto Lined = [&](QPoint Point, int Reach) {
+        return Coloured(Point, Reach, PictureView::LineColour);
     };
     // Along the segment, a point of the line within a device pixel of each point of it.
     for (const double T : {0.1, 0.3, 0.45, 0.7, 0.9}) {
         const QPoint On = At(QPointF(10 + 10 * T, 469 - 4 * T));
         QCOMPARE(Lined(On, 1) > 0, line);
     }
-    // The midpoint: a square of the line's colour, where only the line would cross a few pixels.
-    const int Marked = Lined(At(QPointF(12, 468.5)), 3);
-    QVERIFY2(midpoint ? Marked >= 25 : Marked < 10, qPrintable(QString::number(Marked)));
+    // The midpoint: a square of a colour of its own, none of it without one.
+    const int Marked = Coloured(At(QPointF(12, 468.5)), 3, PictureView::MidpointColour);
+    QVERIFY2(midpoint ? Marked >= 4 : Marked == 0, qPrintable(QString::number(Marked)));
     // The top's line is drawn at its step, and the slanted side's no longer.
     for (int Step = 24; Step > 12; --Step) {
         Press(Qt::Key_Left);
@@ -2384,42 +2407,66 @@ void ReplayTest::on_a_steep_side_the_line_the_midpoint_and_the_two_pixels() {
         }
         return Count;
     };
-    // The orange share of the cell's outermost device pixels, all round; and whether the rest of
-    // them are only where the line or the midpoint, drawn over the outline, cover it.
+    // The orange share of the outermost device pixels, all round, of the box the orange takes in
+    // a cell (its outline stands off the sides facing the step's cell and the other pixel, where
+    // the ring and the midpoint go); and whether all of them are orange.
     struct Outline {
         double Share;
         bool Whole;
     };
     const auto Edge = [&](QPoint Pixel) {
         const QPoint Corner = QPoint(Pixel.x() * Cell, Pixel.y() * Cell) - View->Origin();
-        int Outlined = 0, All = 0;
-        bool Whole = true;
-        for (int I = 0; I < Cell; ++I) {
-            for (const QPoint Point : {Corner + QPoint(I, 0), Corner + QPoint(Cell - 1, I),
-                                       Corner + QPoint(I, Cell - 1), Corner + QPoint(0, I)}) {
-                ++All;
-                const bool Orange = Is(Point, PictureView::ChoiceColour);
-                Outlined += Orange;
-                Whole = Whole && (Orange || Is(Point, PictureView::LineColour));
+        QRect Box;
+        for (int Y = 0; Y < Cell; ++Y) {
+            for (int X = 0; X < Cell; ++X) {
+                if (Is(Corner + QPoint(X, Y), PictureView::ChoiceColour)) {
+                    Box |= QRect(Corner + QPoint(X, Y), QSize(1, 1));
+                }
             }
         }
-        return Outline{static_cast<double>(Outlined) / All, Whole};
+        if (Box.isEmpty()) {
+            return Outline{0, false};
+        }
+        int Outlined = 0, All = 0;
+        for (int Y = Box.top(); Y <= Box.bottom(); ++Y) {
+            for (int X = Box.left(); X <= Box.right(); ++X) {
+                if (Y == Box.top() || Y == Box.bottom() || X == Box.left() || X == Box.right()) {
+                    ++All;
+                    Outlined += Is(QPoint(X, Y), PictureView::ChoiceColour);
+                }
+            }
+        }
+        return Outline{static_cast<double>(Outlined) / All, Outlined == All};
     };
-    // The side's segment, from the middle of (0, 479) to the middle of (3, 473).
+    // The side's segment, from the middle of (0, 479) to the middle of (3, 473), but under the
+    // marks about the step, which are drawn over it.
     for (const double T : {0.1, 0.3, 0.7, 0.9}) {
-        QVERIFY(Lined(At(QPointF(3 * T, 479 - 6 * T)), 1) > 0);
+        const QPointF On(3 * T, 479 - 6 * T);
+        const QPoint Pixel(static_cast<int>(std::lround(On.x())),
+                           static_cast<int>(std::lround(On.y())));
+        const auto Near = [&](QPoint Other) {
+            return std::abs(Pixel.x() - Other.x()) <= 1 && std::abs(Pixel.y() - Other.y()) <= 1;
+        };
+        if (!(next && (Near(keeps) || Near(moves)))) {
+            QVERIFY(Lined(At(On), 1) > 0);
+        }
     }
     const QPointF Midpoint(keeps.x() + 0.5, keeps.y());
-    const int Marked = Lined(At(Midpoint), 3);
+    int Marked = 0;
+    for (int Y = -3; Y <= 3; ++Y) {
+        for (int X = -3; X <= 3; ++X) {
+            Marked += Is(At(Midpoint) + QPoint(X, Y), PictureView::MidpointColour);
+        }
+    }
     const Outline Chosen = Edge(movesNext ? moves : keeps);
     const Outline Other = Edge(movesNext ? keeps : moves);
     const QString Seen =
         QString("midpoint %1, outlines %2 %3").arg(Marked).arg(Chosen.Share).arg(Other.Share);
     if (!next) {
-        QVERIFY2(Marked < 10 && Chosen.Share == 0 && Other.Share == 0, qPrintable(Seen));
+        QVERIFY2(Marked == 0 && Chosen.Share == 0 && Other.Share == 0, qPrintable(Seen));
         return;
     }
-    QVERIFY2(Marked >= 25, qPrintable(Seen));
+    QVERIFY2(Marked >= 4, qPrintable(Seen));
     if (guessing) {
         for (const Outline& Each : {Chosen, Other}) {
             QVERIFY2(!Each.Whole && Each.Share > 0.3 && Each.Share < 0.7, qPrintable(Seen));
