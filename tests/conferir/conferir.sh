@@ -27,7 +27,7 @@ $expected"
 }
 
 # The line of one of the four a class writes itself: not implemented where its file is the
-# shipped one, right otherwise. The figures with a third point have two sets more.
+# shipped one, right otherwise. The figures with a third point have three sets more.
 own() { # file name, name shown, cases
     if [[ " $shipped_files " == *" $1 "* ]]; then
         echo "$2: não implementado"
@@ -39,8 +39,8 @@ own() { # file name, name shown, cases
 figures_but() { # figure as shown, what its line says
     local line
     for line in "Rectangulo: certo em 211 casos" "$(own Triangulo Triangulo 211)" \
-        "$(own Losango Losango 211)" "Paralelogramo: certo em 213 casos" \
-        "$(own Trapezio Trapézio 213)" "$(own Divisa Divisa 213)"; do
+        "$(own Losango Losango 211)" "Paralelogramo: certo em 214 casos" \
+        "$(own Trapezio Trapézio 214)" "$(own Divisa Divisa 214)"; do
         if [[ "$line" == "$1: "* ]]; then echo "$1: $2"; else echo "$line"; fi
     done
 }
@@ -72,7 +72,7 @@ $(head -3 <<<"$odd")"
 # The trapezoid's outline at its smallest, (0, 0, 3, 1, 2): the base from (0, 0) to (3, 0), the
 # top from 0 + 3 − 2 = 1 to 2 on row 1, and the slanted sides between their ends.
 check "a trapezoid with its base only" "$base_only" 1 \
-    "$(figures_but Trapézio '213 de 213 casos com falhas')"
+    "$(figures_but Trapézio '214 de 214 casos com falhas')"
 [ "$(grep -c '^Trapézio (0, 0, 3, 1, 2): ' <<<"$output")" = 3 ] &&
     grep -qxF 'Trapézio (0, 0, 3, 1, 2): falta o lado de (1, 1) a (2, 1)' <<<"$output" &&
     grep -qxF 'Trapézio (0, 0, 3, 1, 2): falta o lado de (0, 0) a (1, 1)' <<<"$output" &&
@@ -83,7 +83,7 @@ $(grep -F '(0, 0, 3, 1, 2)' <<<"$output")"
 # The guide's chevron, (10, 10, 60, 40, 35): its notch at (10 + 60 − 35, 25) = (35, 25), drawn
 # from (36, 25): two sides that are none of the outline's, and the two of it missing.
 check "a chevron with its notch too deep" "$too_deep" 1 \
-    "$(figures_but Divisa '213 de 213 casos com falhas')"
+    "$(figures_but Divisa '214 de 214 casos com falhas')"
 expected="Divisa (10, 10, 60, 40, 35): lado a mais: de (36, 25) a (10, 40)
 Divisa (10, 10, 60, 40, 35): lado a mais: de (36, 25) a (10, 10)
 Divisa (10, 10, 60, 40, 35): falta o lado de (35, 25) a (10, 40)
@@ -109,10 +109,10 @@ check "a rhombus drawn in some cases only" "$sometimes" 1 \
 $(grep -E '^Losango \(' <<<"$output" | head -3)"
 
 # One figure asked for, and a figure left as shipped made a fault, for grading.
-check "the parallelogram alone" "$shipped" 0 "Paralelogramo: certo em 213 casos" \
+check "the parallelogram alone" "$shipped" 0 "Paralelogramo: certo em 214 casos" \
     --figura Paralelogramo
 check "the trapezoid alone, without its accent" "$base_only" 1 \
-    "Trapézio: 213 de 213 casos com falhas" --figura Trapezio
+    "Trapézio: 214 de 214 casos com falhas" --figura Trapezio
 status=0
 "$shipped" --exigir >/dev/null 2>&1 || status=$?
 if [[ " $shipped_files " == *" Triangulo "* ]]; then
