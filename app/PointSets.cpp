@@ -86,9 +86,12 @@ std::vector<PointSet> PointSetsFor(int Figure, unsigned Seed) {
              {0, 0, LastColumn, TopRow, 0},
              {0, 0, LastColumn, TopRow, LastColumn},
              {0, 0, LastColumn, TopRow, 400},
-             // Slopes of exactly 1: point 3 as far from point 1 as point 2 is above it.
+             // Slopes of exactly 1: point 3 as far right of point 1 as point 2 is above it (the
+             // parallelogram's sides), or as far left of point 2 (the trapezoid's); a square
+             // (the rhombus's), point 3 in its middle (the chevron's).
              {10, 10, 250, 110, 110},
-             {100, 50, 300, 250, 300},
+             {10, 10, 250, 110, 150},
+             {100, 50, 300, 250, 200},
              // Shallow sides and steep ones.
              {10, 10, 300, 40, 210},
              {0, 0, LastColumn, 1, 320},

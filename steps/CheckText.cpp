@@ -75,6 +75,29 @@ QString Missing(const std::vector<int>& Lines, bool Columns, QSize Picture) {
     return QStringLiteral("faltam as %1 %2 e %3").arg(Many, Named.join(QStringLiteral(", ")), Last);
 }
 
+// What a step that is no pixel puts on the picture: "escreve um texto".
+QString NotAPixel(const ChangeRecord::Step& Step, QSize Picture) {
+    switch (Step.What) {
+    case ChangeRecord::Operation::Text:
+        return QStringLiteral("escreve um texto");
+    case ChangeRecord::Operation::Fill:
+        return QStringLiteral("preenche uma área");
+    case ChangeRecord::Operation::Clear:
+        return ClearsToWhite(Step, Picture) ? QStringLiteral("limpa a imagem")
+                                            : QStringLiteral("pinta um rectângulo");
+    case ChangeRecord::Operation::Pixel:
+        break;
+    }
+    return {};
+}
+
+// "passo 22 escreve um texto, que não é de nenhum lado".
+QString NotAPixelLine(const StepSides& Sides, int Index) {
+    const ChangeRecord& Record = Sides.Record();
+    return QStringLiteral("passo %1 %2, que não é de nenhum lado")
+        .arg(QString::number(Index + 1), NotAPixel(Record.StepAt(Index), Record.PictureSize()));
+}
+
 // A side declared with an end the picture has not.
 QString EndsOutside(const StepSides& Sides, int Side) {
     return QStringLiteral("uma ponta fora da imagem: de ") + Sides.Ends(Side);
@@ -253,6 +276,9 @@ QString CheckStep(const StepSides& Sides, const SideCheck& Check, int Position) 
     case SideCheck::Verdict::NoStep:
         if (Sides.Any() && Sides.Record().StepAt(Index).What == ChangeRecord::Operation::Pixel) {
             Lines << QStringLiteral("sem lado declarado: não conferido");
+        } else if (std::find(Check.NotPixels().begin(), Check.NotPixels().end(), Index) !=
+                   Check.NotPixels().end()) {
+            Lines << QStringLiteral("não é de nenhum lado");
         }
         break;
     case SideCheck::Verdict::Right:
@@ -343,6 +369,12 @@ QString CheckReport(const StepSides& Sides, const SideCheck& Check) {
         Lines << QStringLiteral("%1 sem lado declarado (%2): não conferidos")
                      .arg(Count(Unchecked), StepList(Check.Unchecked()));
     }
+    if (const std::vector<int>& NotPixels = Check.NotPixels(); NotPixels.size() == 1) {
+        Lines << NotAPixelLine(Sides, NotPixels.front());
+    } else if (!NotPixels.empty()) {
+        Lines << QStringLiteral("%1 passos que não põem pixels (%2): não são de nenhum lado")
+                     .arg(QString::number(NotPixels.size()), StepList(NotPixels));
+    }
     return Lines.join(QLatin1Char('\n'));
 }
 
@@ -421,6 +453,14 @@ QStringList FaultLines(const StepSides& Sides, const SideCheck& Check) {
                      (Unchecked.size() > 1
                           ? QStringLiteral(" (e mais %1)").arg(Unchecked.size() - 1)
                           : QString());
+    }
+    if (const std::vector<int>& NotPixels = Check.NotPixels(); !NotPixels.empty()) {
+        const std::size_t More = NotPixels.size() - 1;
+        Lines << NotAPixelLine(Sides, NotPixels.front()) +
+                     (More == 0 ? QString()
+                      : More == 1
+                          ? QStringLiteral(" (e mais 1 passo que não põe pixels)")
+                          : QStringLiteral(" (e mais %1 passos que não põem pixels)").arg(More));
     }
     return Lines;
 }

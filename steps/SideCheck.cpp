@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -13,21 +14,33 @@ std::uint64_t KeyOf(int X, int Y) {
 
 } // namespace
 
+bool ClearsToWhite(const ChangeRecord::Step& Step, QSize Picture) {
+    return Step.What == ChangeRecord::Operation::Clear && Step.Area == QRect(QPoint(), Picture) &&
+           (Step.Colour & 0xFFFFFF) == 0xFFFFFF;
+}
+
 SideCheck::SideCheck(const StepSides& Sides)
     : Outline_(Sides), Steps_(static_cast<std::size_t>(Sides.Record().StepCount())),
       Sides_(static_cast<std::size_t>(Sides.Count())) {
     const ChangeRecord& Record = Sides.Record();
     // Every pixel the change set, whichever side set it.
     std::unordered_set<std::uint64_t> Set;
+    std::vector<int> NotPixels;
     for (int Index = 0; Index < Record.StepCount(); ++Index) {
         const ChangeRecord::Step Step = Record.StepAt(Index);
         if (Step.What != ChangeRecord::Operation::Pixel) {
+            if (!Set.empty() || !ClearsToWhite(Step, Record.PictureSize())) {
+                NotPixels.push_back(Index);
+            }
             continue;
         }
         Set.insert(KeyOf(Step.At.x(), Step.At.y()));
         if (Sides.SideIndexOf(Index) < 0) {
             Unchecked_.push_back(Index);
         }
+    }
+    if (!Set.empty() || Sides.Any()) {
+        NotPixels_ = std::move(NotPixels);
     }
     for (int Side = 0; Side < Sides.Count(); ++Side) {
         SideVerdict& Result = Sides_[static_cast<std::size_t>(Side)];
@@ -149,7 +162,7 @@ bool SideCheck::SideVerdict::Right() const {
 }
 
 bool SideCheck::AllRight() const {
-    if (!Unchecked_.empty()) {
+    if (!Unchecked_.empty() || !NotPixels_.empty()) {
         return false;
     }
     for (const SideVerdict& Side : Sides_) {

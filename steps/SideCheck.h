@@ -4,7 +4,13 @@
 #include "steps/Side.h"
 #include "steps/StepSides.h"
 
+#include <QSize>
+
 #include <vector>
+
+// Whether a step clears the whole picture to white, as Apaga Imagem does: before a drawing's first
+// pixel, it leaves nothing of its own.
+bool ClearsToWhite(const ChangeRecord::Step& Step, QSize Picture);
 
 // The check of a change's sides against their ideal segments: for each side its routine declared,
 // every pixel it sets is one nearest the segment at its column (at its row, for a side driven by
@@ -15,7 +21,8 @@
 // a figure of the outline table, the drawing is held to the outline as well (see OutlineMatch):
 // a declared side along a side of the outline is held to that side's segment, a side of the
 // outline no declaration covers is a fault, and so is a declared side that is none of it. Pixels
-// set before any side was declared are checked by nothing.
+// set before any side was declared are checked by nothing. A figure is drawn pixel by pixel: what
+// a drawing puts on the picture otherwise (a text, say) is no side's, and the drawing is not right.
 class SideCheck {
 public:
     explicit SideCheck(const StepSides& Sides);
@@ -71,6 +78,11 @@ public:
     const std::vector<SideVerdict>& Sides() const { return Sides_; }
     // The pixel steps of no side.
     const std::vector<int>& Unchecked() const { return Unchecked_; }
+    // The steps of a drawing (a change that set a pixel or declared a side) that are no pixel: a
+    // text, a fill, a rectangle painted, and a clear once a pixel is set. A clear of the whole
+    // picture to white before the first pixel, as Apaga Imagem makes, leaves nothing of its own;
+    // and a change of no pixel and no side (a notice) is no drawing.
+    const std::vector<int>& NotPixels() const { return NotPixels_; }
     // How the declared sides meet the figure's outline; it applies only to a change of a figure.
     const OutlineMatch& Outline() const { return Outline_; }
     // Whether every declared side is right and every pixel on one; and, for a figure, every side
@@ -82,5 +94,6 @@ private:
     std::vector<StepVerdict> Steps_;
     std::vector<SideVerdict> Sides_;
     std::vector<int> Unchecked_;
+    std::vector<int> NotPixels_;
     int FirstFault_ = -1;
 };

@@ -25,9 +25,9 @@ figures() { grep -E '^[^ (]+: ' <<<"$output" || true; }
 right="Rectangulo: certo em 211 casos
 Triangulo: certo em 211 casos
 Losango: certo em 211 casos
-Paralelogramo: certo em 213 casos
-Trapézio: certo em 213 casos
-Divisa: certo em 213 casos"
+Paralelogramo: certo em 214 casos
+Trapézio: certo em 214 casos
+Divisa: certo em 214 casos"
 bash "$students/aluno.sh" certo "$work/certo"
 run "right" 0 "$work/certo"
 [ "$output" = "$right" ] || fail "right: $output"
@@ -67,9 +67,9 @@ run "crashing" 3 "$work/falha"
 [ "$(figures)" = "Rectangulo: certo em 211 casos
 Triangulo: 206 de 211 casos com falhas
 Losango: terminou com um erro (sinal 11) no caso (0, 0, 2, 2)
-Paralelogramo: certo em 213 casos
-Trapézio: certo em 213 casos
-Divisa: certo em 213 casos" ] || fail "crashing: $(figures)"
+Paralelogramo: certo em 214 casos
+Trapézio: certo em 214 casos
+Divisa: certo em 214 casos" ] || fail "crashing: $(figures)"
 
 # Never ending: ended by its CPU limit, told by its case; the chevron's canvas-ended routine by
 # the canvas. Each line is out as soon as it is known: killed while the rhombus loops, the
@@ -108,7 +108,7 @@ run "as shipped" 0 "$(dirname "$corrigir")/shipped"
 [ "$(figures)" = "Rectangulo: certo em 211 casos
 Triangulo: não implementado
 Losango: não implementado
-Paralelogramo: certo em 213 casos
+Paralelogramo: certo em 214 casos
 Trapézio: não implementado
 Divisa: não implementado" ] || fail "as shipped: $(figures)"
 run "as shipped, demanded" 1 "$(dirname "$corrigir")/shipped" --figura Triangulo --exigir
