@@ -38,6 +38,8 @@ for option in "$@"; do
         packages+=(git lintian devscripts python3-debian man-db groff-base)
         # the fonts of a desktop without the window's own, for the test of the fallback font
         packages+=(fonts-dejavu-core)
+        # a screen reader's view of the windows: a session bus, the accessibility bus, its client
+        packages+=(dbus-daemon at-spi2-core python3-pyatspi)
         ;;&
     --tests | --benchmarks)
         # measuring against the floors: Google Benchmark, and the X extension that reports frames

@@ -7,6 +7,8 @@
 #include "view/PictureView.h"
 #include "view/ReadoutFont.h"
 
+#include <QAccessible>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -73,4 +75,14 @@ void ProjectorWindow::changeEvent(QEvent* Event) {
         View_->FullScreenChanged();
     }
     QWidget::changeEvent(Event);
+}
+
+void ProjectorWindow::closeEvent(QCloseEvent* Event) {
+    QWidget::closeEvent(Event);
+    // A screen reader that keeps its own tree of the program's windows hears only that this one
+    // is hidden: it is told the window is gone, as the program's child, before it goes.
+    if (Event->isAccepted()) {
+        QAccessibleEvent Gone(this, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&Gone);
+    }
 }

@@ -29,6 +29,7 @@ public:
     static QString Title(const QString& FigureLine);
 
 protected:
+    void closeEvent(QCloseEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
 
 protected:
