@@ -3,6 +3,7 @@
 // the replay's keys, the figure drawn and its points named above the picture, the check shown in
 // it, and everything drawn over the picture sized to be seen from afar.
 #include "support/CommandOracle.h"
+#include "support/FieldKeys.h"
 #include "support/Gestures.h"
 #include "support/ReportBoxes.h"
 #include "support/ShownWindow.h"
@@ -1047,18 +1048,9 @@ void ProjectorTest::its_keys_never_reach_the_dialogs_fields_data() {
     QTest::addColumn<bool>("replaying");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    const struct {
-        const char* Name;
-        Qt::Key Key;
-        Qt::KeyboardModifiers Modifiers;
-    } Keys[] = {{"a digit", Qt::Key_5, Qt::NoModifier},
-                {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
-                {"Delete", Qt::Key_Delete, Qt::NoModifier},
-                {"a full stop", Qt::Key_Period, Qt::NoModifier},
-                {"a letter", Qt::Key_A, Qt::NoModifier},
-                {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
-                {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
-                {"Enter", Qt::Key_Return, Qt::NoModifier}};
+    // What is typed into a field, and Enter, which draws in the dialog.
+    std::vector<FieldKey> Keys(FieldKeys.begin(), FieldKeys.end());
+    Keys.push_back({"Enter", Qt::Key_Return, Qt::NoModifier});
     for (const bool Replaying : {true, false}) {
         for (const auto& Key : Keys) {
             QTest::newRow(qPrintable(QString("%1, %2").arg(

@@ -2,6 +2,7 @@
 // the real gestures: the picture's menu, F5 and the replay's keys. The replay only ever shows the
 // picture; it never changes it.
 #include "support/CommandOracle.h"
+#include "support/FieldKeys.h"
 #include "support/Gestures.h"
 #include "support/ShippedFigures.h"
 #include "support/ShownWindow.h"
@@ -1312,22 +1313,8 @@ void ReplayTest::while_a_replay_shows_no_key_reaches_a_field_data() {
     QTest::newRow("1, asking: the answer") << "asking" << int(Qt::Key_1) << 0;
     QTest::newRow("2, asking: the answer") << "asking" << int(Qt::Key_2) << 0;
     QTest::newRow("1, paused: kept") << "paused" << int(Qt::Key_1) << 0;
-    const struct {
-        const char* Name;
-        Qt::Key Key;
-        Qt::KeyboardModifiers Modifiers;
-    } Keys[] = {{"a digit", Qt::Key_5, Qt::NoModifier},
-                {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
-                {"Delete", Qt::Key_Delete, Qt::NoModifier},
-                {"a full stop", Qt::Key_Period, Qt::NoModifier},
-                {"the keypad's 7", Qt::Key_7, Qt::KeypadModifier},
-                {"a letter", Qt::Key_A, Qt::NoModifier},
-                {"a capital", Qt::Key_B, Qt::ShiftModifier},
-                {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
-                {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
-                {"Ctrl+A", Qt::Key_A, Qt::ControlModifier}};
     for (const char* State : {"running", "paused", "held", "asking"}) {
-        for (const auto& Key : Keys) {
+        for (const FieldKey& Key : FieldKeys) {
             QTest::newRow(qPrintable(QString("%1, %2").arg(Key.Name, State)))
                 << State << int(Key.Key) << int(Key.Modifiers);
         }
