@@ -646,8 +646,9 @@ void ProjectorTest::full_screen_fits_the_figure_again_unless_the_person_zoomed()
     if (Keeps) {
         QTRY_VERIFY2(Big->Factor() == Chosen, qPrintable(Factor("full screen")));
     } else {
-        QTRY_VERIFY2(Big->Factor() == Fitting() && Fitting() != Chosen,
-                     qPrintable(Factor("full screen")));
+        // (On a screen where the figure fits the window at the same factor, as under Wine's
+        // 1,280 x 800, that shows no change; the headless screen's does.)
+        QTRY_VERIFY2(Big->Factor() == Fitting(), qPrintable(Factor("full screen")));
     }
     Press(Big, Qt::Key_F11);
     QTRY_VERIFY(!Room->isFullScreen());
