@@ -338,8 +338,10 @@ for (const ratio of [1, 2]) {
             await figuras.key('1');
             await sleep(300);
             const answered = await figuras.expectPicture('21-guess-answered', drawn, partWay);
+            // At the first question a line says the pixels still to come are hidden; at the
+            // answer the verdict takes its place.
             const before = asking.bounds(0xffffe1), after = answered.bounds(0xffffe1);
-            assert.ok(after.bottom - after.top >= before.bottom - before.top + 10 * ratio,
+            assert.ok(after.bottom - after.top >= before.bottom - before.top,
                 'no verdict under the question');
             assert.notDeepEqual(answered.bounds(0xff00ff), asking.bounds(0xff00ff),
                 'the replay stayed on the question answered');
@@ -423,6 +425,15 @@ for (const ratio of [1, 2]) {
             assert.ok((await page.evaluate(() => window.keysTaken)).includes('F11'),
                 'F11 went on to the browser');
             assert.deepEqual(await asked(), [[], false], 'full screen before it was asked for');
+            // The wheel in and out again over its picture: the person chose its factor, the
+            // real size, which full screen then keeps rather than fitting the figure anew.
+            await page.mouse.move(framed.at.x + 320, framed.at.y + 240);
+            await page.mouse.wheel({ deltaY: -100 });
+            await sleep(200);
+            await page.mouse.wheel({ deltaY: 100 });
+            await sleep(200);
+            await page.mouse.move(...figuras.client(146, 80));
+            await figuras.locateView('24-projector-at-the-real-size-again', drawn);
             // F11 in it: the page goes full screen, and the window fills it.
             await figuras.key('F11');
             const full = await figuras.locateView('25-projector-full-screen', drawn);
