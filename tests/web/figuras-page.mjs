@@ -48,14 +48,16 @@ export class FigurasPage {
 
     // Where Expected is on Screen, its top-left within Reach page pixels of Near, or null.
     find(screen, expected, near, reach) {
+        // Device pixel by device pixel: a picture centred below the room's line of text may
+        // start half a point down.
         const r = this.ratio;
-        for (let dy = -reach; dy <= reach; dy++) {
-            for (let dx = -reach; dx <= reach; dx++) {
-                const x = near.x + dx, y = near.y + dy;
-                if (x >= 0 && y >= 0 && x * r + expected.width <= screen.width &&
-                    y * r + expected.height <= screen.height &&
-                    screen.differences(expected, x * r, y * r, undefined, 0) === 0) {
-                    return { x, y };
+        for (let dy = -reach * r; dy <= reach * r; dy++) {
+            for (let dx = -reach * r; dx <= reach * r; dx++) {
+                const x = near.x * r + dx, y = near.y * r + dy;
+                if (x >= 0 && y >= 0 && x + expected.width <= screen.width &&
+                    y + expected.height <= screen.height &&
+                    screen.differences(expected, x, y, undefined, 0) === 0) {
+                    return { x: x / r, y: y / r };
                 }
             }
         }
