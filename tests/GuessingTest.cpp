@@ -98,7 +98,8 @@ void GuessingTest::the_answer_is_hidden_until_its_step_is_shown_data() {
 
 void GuessingTest::the_answer_is_hidden_until_its_step_is_shown() {
     QFETCH(bool, twice);
-    DrawFigure(*Form, twice ? 3 : 0, twice ? SmallParallelogram : FieldTexts{"0", "0", "1", "3", "2"});
+    DrawFigure(*Form, twice ? 3 : 0,
+               twice ? SmallParallelogram : FieldTexts{"0", "0", "1", "3", "2"});
     const QImage Under = Form->Image1->Canvas->Bitmap().copy();
     DrawFigure(*Form, 3, SmallParallelogram);
     const QImage After = Form->Image1->Canvas->Bitmap().copy();
@@ -207,7 +208,8 @@ void GuessingTest::the_last_verdict_stays_above_the_summary() {
         AskedAt(Position);
         Press(Answer);
     }
-    QCOMPARE(ReadoutLine(View, -3), QString("não: p = −1 ≤ 0: o seguinte fica na coluna · certas 3 de 4"));
+    QCOMPARE(ReadoutLine(View, -3),
+             QString("não: p = −1 ≤ 0: o seguinte fica na coluna · certas 3 de 4"));
     QTRY_VERIFY_WITH_TIMEOUT(View->Replay()->AtEnd(), 4000);
     QCOMPARE(ReadoutLine(View, -3), QString("não: p = −1 ≤ 0: o seguinte fica na coluna"));
     QCOMPARE(ReadoutLine(View, -2), QString("Acertou 3 de 4 decisões"));

@@ -1322,10 +1322,10 @@ void ReplayTest::while_a_replay_shows_no_key_reaches_a_field_data() {
 }
 
 // As a teacher met it: the caret in the last field (holding 15, the caret after its 1), a replay
-// on the picture, running, paused, held at its end or asking, and a key typed. A guessing replay's 1 and 2 answer it at a question; every
-// other key that would write into the field, or take from it, is kept from it: the field keeps
-// its text and its caret, no box comes up, the replay stays on the picture as it was, and its
-// readout says, once, how to write there.
+// on the picture, running, paused, held at its end or asking, and a key typed. A guessing replay's
+// 1 and 2 answer it at a question; every other key that would write into the field, or take from
+// it, is kept from it: the field keeps its text and its caret, no box comes up, the replay stays on
+// the picture as it was, and its readout says, once, how to write there.
 void ReplayTest::while_a_replay_shows_no_key_reaches_a_field() {
     QFETCH(QString, state);
     QFETCH(int, key);

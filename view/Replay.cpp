@@ -121,8 +121,8 @@ void PictureReplay::GoTo(int Position) {
 void PictureReplay::FindWhatIsToCome() {
     const QRect Whole(QPoint(), Picture_.size());
     const int Width = Whole.width();
-    std::vector<int> Until(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Whole.height()),
-                           -1);
+    std::vector<int> Until(
+        static_cast<std::size_t>(Width) * static_cast<std::size_t>(Whole.height()), -1);
     // A cell a step sets is hidden until the first step that sets it is shown. Past a step over
     // the whole picture (a clear), later steps hide nothing it does not.
     int From = Steps_;
