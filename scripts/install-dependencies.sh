@@ -38,6 +38,8 @@ for option in "$@"; do
         packages+=(git lintian devscripts python3-debian man-db groff-base)
         # the fonts of a desktop without the window's own, for the test of the fallback font
         packages+=(fonts-dejavu-core)
+        # the saves' file system that makes no unnamed files (FUSE), and the loop one's tools
+        packages+=(bindfs e2fsprogs)
         ;;&
     --tests | --benchmarks)
         # measuring against the floors: Google Benchmark, and the X extension that reports frames
