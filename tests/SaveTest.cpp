@@ -537,9 +537,11 @@ void SaveTest::a_disk_with_room_for_part_of_the_file_keeps_what_was_there_data()
     if (Full.isEmpty()) {
         QSKIP("needs file systems of its own: run it through save/own-file-systems.sh");
     }
-    QTest::newRow("tmpfs, in pages of 4 KiB") << Full;
+    // tmpfs writes what fits and says it is full at the next write; ext2 (through the ext4
+    // driver) takes the whole write and says it when the data reaches the disk.
+    QTest::newRow("tmpfs, full in the middle of a write") << Full;
     if (!Small.isEmpty()) {
-        QTest::newRow("ext2, in blocks of 1 KiB") << Small;
+        QTest::newRow("ext2 on a loop device, full on flushing") << Small;
     }
 }
 
@@ -606,6 +608,11 @@ void SaveTest::a_file_or_folder_that_only_reads_is_not_written() {
     if (!folderWritable && AsRoot()) {
         QSKIP("root may write in any folder: this is held in the run as a user");
     }
+#ifdef Q_OS_WIN
+    if (!folderWritable) {
+        QSKIP("a Windows folder has no bit that keeps files from being made in it");
+    }
+#endif
     const QString Folder = QDir(Work->path()).filePath("aulas");
     QVERIFY(QDir().mkpath(Folder));
     const QString Path = QDir(Folder).filePath("aula.png");
@@ -670,7 +677,7 @@ void SaveTest::every_name_the_folder_takes_is_saved() {
         Choose(View, "Guardar imagem…");
         QCOMPARE(Person.Dialogs, 1);
         QCOMPARE(Person.Questions.size(), Time);
-        QCOMPARE(Person.Boxes.size(), 0);
+        QVERIFY2(Person.Boxes.isEmpty(), qPrintable(Person.Boxes.value(0).Text));
         QCOMPARE(Holding(folder).keys(), QStringList{name});
         QCOMPARE(Contents(Path), PngBytes(Before));
     }

@@ -99,7 +99,7 @@ std::optional<QString> WriteReplacing(const QString& Path, const QByteArray& Byt
     }
     const QString Folder = Info.absolutePath();
     RemoveLeftovers(Folder);
-    const qsizetype Room = LongestName(Folder);
+    qsizetype Room = LongestName(Folder);
     std::wstring Beside;
     HANDLE File = INVALID_HANDLE_VALUE;
     for (int Attempt = 0; File == INVALID_HANDLE_VALUE; ++Attempt) {
@@ -110,6 +110,18 @@ std::optional<QString> WriteReplacing(const QString& Path, const QByteArray& Byt
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (File == INVALID_HANDLE_VALUE) {
             const DWORD Error = GetLastError();
+            // A volume may count a name otherwise than it says (a Linux one under Wine, or
+            // shared from one, counts bytes, and Wine says the file is not found): a shorter
+            // part of the name then, while there is any to take off (what follows it is never
+            // as long as 64).
+            const bool TooLong =
+                Error == ERROR_FILENAME_EXCED_RANGE || Error == ERROR_INVALID_NAME ||
+                ((Error == ERROR_FILE_NOT_FOUND || Error == ERROR_PATH_NOT_FOUND) &&
+                 QFileInfo(Folder).isDir());
+            if (TooLong && Room > 64) {
+                Room -= 16;
+                continue;
+            }
             if (Error != ERROR_FILE_EXISTS || Attempt == 100) {
                 return Reason(Error, Doing::MakingTheFile, Target);
             }
