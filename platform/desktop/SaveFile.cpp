@@ -13,12 +13,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTreeView>
 #include <QWidget>
@@ -129,6 +132,14 @@ bool Tell(QWidget* Over, QMessageBox::Icon Kind, const QString& Caption, const Q
     auto Box = std::make_unique<QMessageBox>(Kind, Caption, Text, Buttons,
                                              Over ? Over->window() : nullptr);
     Box->setTextFormat(Qt::PlainText);
+    // A box as narrow as a short text has its caption cut in the title bar: room for it, and for
+    // the title bar's icon and buttons.
+    if (auto* Grid = qobject_cast<QGridLayout*>(Box->layout())) {
+        const QFontMetrics Metrics(Box->font());
+        const int Room = Metrics.horizontalAdvance(Caption) * 3 / 2 + 8 * Metrics.height();
+        Grid->addItem(new QSpacerItem(Room, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      Grid->rowCount(), 0, 1, Grid->columnCount());
+    }
     bool Yes = false;
     if (QAbstractButton* YesButton = Box->button(QMessageBox::Yes)) {
         Box->setDefaultButton(QMessageBox::No);

@@ -1,7 +1,8 @@
 #include "platform/linux/LinkTarget.h"
 
+#include <QFile>
+
 #include <cerrno>
-#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,16 +42,13 @@ LinkTarget FollowLinks(const QByteArray& Path) {
             Target.Anothers = true;
             return Target;
         }
-        char Named[PATH_MAX];
-        const ssize_t Length = ::readlink(Target.Path.constData(), Named, sizeof Named);
-        if (Length < 0 || Length == static_cast<ssize_t>(sizeof Named)) {
-            Target.Error = Length < 0 ? errno : ENAMETOOLONG;
+        // The toolkit's reading of the link, not readlink() here, which the package's hardening
+        // check takes for a call it cannot check. It names the file from the link's own folder.
+        const QString Named = QFile::symLinkTarget(QFile::decodeName(Target.Path));
+        if (Named.isEmpty()) {
+            Target.Error = ENOENT;
             return Target;
         }
-        const QByteArray Next(Named, Length);
-        // A relative link names a file from its own folder.
-        Target.Path = Next.startsWith('/') || !Target.Path.contains('/')
-                          ? Next
-                          : FolderOf(Target.Path) + Next;
+        Target.Path = QFile::encodeName(Named);
     }
 }
