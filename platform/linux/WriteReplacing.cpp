@@ -114,7 +114,12 @@ bool Name(int File, const QByteArray& Path) {
         return true;
     }
     // Without /proc, the file itself; which only some systems allow a user.
-    return errno == ENOENT && ::linkat(File, "", AT_FDCWD, Path.constData(), AT_EMPTY_PATH) == 0;
+    const int Error = errno;
+    if (Error != ENOENT || ::access("/proc/self/fd", F_OK) == 0) {
+        errno = Error;
+        return false;
+    }
+    return ::linkat(File, "", AT_FDCWD, Path.constData(), AT_EMPTY_PATH) == 0;
 }
 
 } // namespace
