@@ -23,7 +23,10 @@ root=$(mktemp -d)
 chmod 0755 "$root"
 fuse=
 cleanup() {
-    [ -z "$fuse" ] || umount "$root/sem-anonimos" 2>/dev/null || true
+    if [ -n "$fuse" ]; then
+        umount "$root/sem-anonimos" 2>/dev/null || kill "$fuse" 2>/dev/null || true
+        wait "$fuse" 2>/dev/null || true
+    fi
     umount "$root/cheio" "$root/leitura" "$root/pequeno" "$root/partilhada" "$root/bindfs" \
         2>/dev/null || true
     rm -rf "$root"
@@ -61,8 +64,18 @@ fi
 # FUSE file systems make no unnamed file (O_TMPFILE) unless their program does, and bindfs does not.
 mkdir "$root/bindfs" "$root/sem-anonimos"
 mount -t tmpfs -o size=256k,mode=0755 figuras-sem-anonimos "$root/bindfs"
-if command -v bindfs >/dev/null && bindfs "$root/bindfs" "$root/sem-anonimos" 2>/dev/null; then
-    fuse=yes
+# Its program in the foreground, as this script's child that the system ends with it, however
+# the script ends (a test's time running out kills it, and no trap runs then).
+if command -v bindfs >/dev/null; then
+    setpriv --pdeathsig KILL bindfs -f "$root/bindfs" "$root/sem-anonimos" </dev/null \
+        >/dev/null 2>&1 &
+    fuse=$!
+    for _ in $(seq 200); do
+        mountpoint -q "$root/sem-anonimos" || ! kill -0 "$fuse" 2>/dev/null && break
+        sleep 0.05
+    done
+fi
+if [ -n "$fuse" ] && mountpoint -q "$root/sem-anonimos"; then
     FIGURAS_NAMED_ONLY_FOLDER=$(named "$root/sem-anonimos")
     export FIGURAS_NAMED_ONLY_FOLDER
 else
