@@ -40,6 +40,8 @@ for option in "$@"; do
         packages+=(fonts-dejavu-core)
         # a screen reader's view of the windows: a session bus, the accessibility bus, its client
         packages+=(dbus-daemon at-spi2-core python3-pyatspi)
+        # the saves' file system that makes no unnamed files (FUSE), and the loop one's tools
+        packages+=(bindfs e2fsprogs)
         ;;&
     --tests | --benchmarks)
         # measuring against the floors: Google Benchmark, and the X extension that reports frames

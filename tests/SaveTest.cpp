@@ -1,19 +1,23 @@
 // Saving the picture, the view and the steps to files, through the picture's menu and Ctrl+S, with
 // the file dialog answered as a person answers it: each file read back holds what its copy item
 // copies, and a save that fails says why in a box and leaves the file it would have replaced as
-// it was. The failures are real ones, on small file systems of the test's own (a full one, and
-// one that only reads) that save/own-file-systems.sh mounts for it.
+// it was. The failures are real ones, on small file systems of the test's own (a full one, one
+// that only reads, a small one, one without unnamed files, a shared folder) that
+// save/own-file-systems.sh mounts for it, which runs it as root and then as a user.
 #include "support/Gestures.h"
 #include "support/ReportBoxes.h"
+#include "support/SaveAnswers.h"
 #include "support/SaveReasons.h"
 #include "support/ShownWindow.h"
 #include "support/ViewCheck.h"
 
 #include "platform/Application.h"
+#include "platform/SaveTemporary.h"
 #include "platform/WriteReplacing.h"
 #include "view/PictureView.h"
 #include "view/ProjectorWindow.h"
 #include "view/Replay.h"
+#include "view/SaveFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,147 +42,36 @@
 
 #include <memory>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 namespace {
 
 // The table's first line, as a spreadsheet reads it.
 const QByteArray Header =
     "passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta\n";
 
-QByteArray Contents(const QString& Path) {
+// The box a save that fails shows.
+QString FailureText(const QString& Path, const QString& Reason) {
+    return QString("Não foi possível guardar o ficheiro\n%1:\n%2.")
+        .arg(QDir::toNativeSeparators(Path), Reason);
+}
+
+void Write(const QString& Path, const QByteArray& Bytes) {
     QFile File(Path);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("(cannot be read)");
+    QVERIFY2(File.open(QIODevice::WriteOnly), qPrintable(Path));
+    QCOMPARE(File.write(Bytes), Bytes.size());
 }
 
-// What a folder holds, each file with its bytes: a save that leaves a part of a file behind, or
-// touches one, changes it.
-QMap<QString, QByteArray> Holding(const QString& Folder) {
-    QMap<QString, QByteArray> Files;
-    const QDir Dir(Folder);
-    for (const QString& Name :
-         Dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        Files.insert(Name, Contents(Dir.filePath(Name)));
-    }
-    return Files;
+// Root, whom the system lets write whatever a file's or a folder's permission bits say.
+bool AsRoot() {
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return ::geteuid() == 0;
+#endif
 }
-
-// How many of two pictures' pixels differ, and the first; empty when none.
-QString PixelDifferences(const QImage& Read, const QImage& Expected) {
-    if (Read.size() != Expected.size()) {
-        return QString("the file is %1 x %2, not %3 x %4")
-            .arg(Read.width())
-            .arg(Read.height())
-            .arg(Expected.width())
-            .arg(Expected.height());
-    }
-    const QImage A = Read.convertToFormat(QImage::Format_RGB32);
-    const QImage B = Expected.convertToFormat(QImage::Format_RGB32);
-    int Differing = 0;
-    QString First;
-    for (int Y = 0; Y < A.height(); ++Y) {
-        for (int X = 0; X < A.width(); ++X) {
-            if ((A.pixel(X, Y) & 0xFFFFFF) != (B.pixel(X, Y) & 0xFFFFFF) && Differing++ == 0) {
-                First = QString("(%1, %2) is %3, not %4")
-                            .arg(X)
-                            .arg(Y)
-                            .arg(A.pixel(X, Y) & 0xFFFFFF, 6, 16, QChar('0'))
-                            .arg(B.pixel(X, Y) & 0xFFFFFF, 6, 16, QChar('0'));
-            }
-        }
-    }
-    return Differing == 0 ? QString()
-                          : QString("%1 pixels differ, first %2").arg(Differing).arg(First);
-}
-
-// Answers what a save brings up, as a person does: in the file dialog, the file's name typed
-// where the dialog offers its own, and Enter; the question whether to replace a file, with Yes or
-// No (after No, the dialog is cancelled); any other box is read and dismissed.
-class Answers : public QObject {
-public:
-    explicit Answers(QString Path, bool Replace = true)
-        : Path_(std::move(Path)), Replace_(Replace) {
-        connect(&Poll_, &QTimer::timeout, this, &Answers::Look);
-        Poll_.start(5);
-    }
-
-    // The dialog as it was first shown.
-    int Dialogs = 0;
-    QString Caption, Offered, Folder, Button;
-    QStringList Kinds;
-    QStringList Questions;
-    QList<ShownBox> Boxes;
-
-private:
-    void Look() {
-        QWidget* Modal = QApplication::activeModalWidget();
-        if (Modal == nullptr || !Modal->isVisible()) {
-            return;
-        }
-        if (auto* Files = qobject_cast<QFileDialog*>(Modal)) {
-            auto* Name = Files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (Files == Typed_ || Name == nullptr || !Name->isVisible()) {
-                if (Files == Typed_ && Answered_ && !Replace_) {
-                    Typed_ = nullptr;
-                    QTest::keyClick(Files, Qt::Key_Escape);
-                }
-                return;
-            }
-            ++Dialogs;
-            Caption = Files->windowTitle();
-            Offered = Name->text();
-            Folder = Files->directory().absolutePath();
-            Kinds = Files->nameFilters();
-            Typed_ = Files;
-            // Keys go to the dialog once it is the active window, as a person's do; the dialog
-            // follows what is typed only in a field that has the focus.
-            QApplication::setActiveWindow(Files);
-            if (!QTest::qWaitForWindowActive(Files)) {
-                qWarning("the file dialog never became the active window");
-            }
-            Name->setFocus();
-            QTest::keyClick(Name, Qt::Key_A, Qt::ControlModifier);
-            // One key a character; one with no key of its own as the text of a key.
-            for (const QChar Character : QDir::toNativeSeparators(Path_)) {
-                QTest::sendKeyEvent(QTest::Click, Name, Qt::Key_unknown, QString(Character),
-                                    Qt::NoModifier);
-            }
-            // The name typed, the completer's list closes; then the dialog's button, "Guardar".
-            if (QWidget* Popup = QApplication::activePopupWidget()) {
-                Popup->close();
-            }
-            auto* Buttons = Files->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-            QPushButton* Accept = Buttons ? Buttons->button(QDialogButtonBox::Save) : nullptr;
-            Accept =
-                Accept ? Accept : (Buttons ? Buttons->button(QDialogButtonBox::Open) : nullptr);
-            Button = Accept ? Accept->text() : QString();
-            // Clicked once this look is over: the question it may bring has a loop of its own, and
-            // this look's timer does not fire again until it has returned.
-            if (Accept) {
-                QTimer::singleShot(0, Accept,
-                                   [Accept] { QTest::mouseClick(Accept, Qt::LeftButton); });
-            }
-            return;
-        }
-        auto* Box = qobject_cast<QMessageBox*>(Modal);
-        if (Box == nullptr) {
-            Modal->close();
-            return;
-        }
-        if (qobject_cast<QFileDialog*>(Box->parentWidget())) {
-            Questions << Box->text();
-            Answered_ = true;
-            Box->button(Replace_ ? QMessageBox::Yes : QMessageBox::No)->click();
-            return;
-        }
-        Boxes << ReadBox(*Box);
-        QTest::keyClick(Box, Qt::Key_Return);
-    }
-
-    QString Path_;
-    bool Replace_;
-    QFileDialog* Typed_ = nullptr;
-    bool Answered_ = false;
-    QTimer Poll_;
-};
 
 } // namespace
 
@@ -200,6 +94,17 @@ private Q_SLOTS:
     void the_name_says_where_not_a_row_chosen_on_its_way_data();
     void the_name_says_where_not_a_row_chosen_on_its_way();
     void the_steps_are_offered_only_when_there_are_steps();
+    void a_disk_with_room_for_part_of_the_file_keeps_what_was_there_data();
+    void a_disk_with_room_for_part_of_the_file_keeps_what_was_there();
+    void a_file_or_folder_that_only_reads_is_not_written_data();
+    void a_file_or_folder_that_only_reads_is_not_written();
+    void every_name_the_folder_takes_is_saved_data();
+    void every_name_the_folder_takes_is_saved();
+    void a_leftover_goes_once_its_program_has_gone();
+    void a_link_is_kept_and_names_the_file_written_data();
+    void a_link_is_kept_and_names_the_file_written();
+    void a_name_of_another_kind_gets_the_kinds_ending_data();
+    void a_name_of_another_kind_gets_the_kinds_ending();
 
 private:
     // Chooses an item of the view's menu with the mouse, as a person does.
@@ -623,6 +528,370 @@ void SaveTest::the_steps_are_offered_only_when_there_are_steps() {
     const QString Differences =
         PixelDifferences(QImage::fromData(Contents(Path), "PNG"), Form->Image1->Canvas->Bitmap());
     QVERIFY2(Differences.isEmpty(), qPrintable(Differences));
+}
+
+void SaveTest::a_disk_with_room_for_part_of_the_file_keeps_what_was_there_data() {
+    QTest::addColumn<QString>("folder");
+    const QString Full = qEnvironmentVariable("FIGURAS_FULL_FOLDER");
+    const QString Small = qEnvironmentVariable("FIGURAS_SMALL_FOLDER");
+    if (Full.isEmpty()) {
+        QSKIP("needs file systems of its own: run it through save/own-file-systems.sh");
+    }
+    // tmpfs writes what fits and says it is full at the next write; ext2 (through the ext4
+    // driver) takes the whole write and says it when the data reaches the disk.
+    QTest::newRow("tmpfs, full in the middle of a write") << Full;
+    if (!Small.isEmpty()) {
+        QTest::newRow("ext2 on a loop device, full on flushing") << Small;
+    }
+}
+
+// A disk with room for half the new file: the system writes what fits, then says the disk is
+// full. The box says so, and the folder holds the file saved before, byte for byte; once there is
+// room, the file saved is the table, whole.
+void SaveTest::a_disk_with_room_for_part_of_the_file_keeps_what_was_there() {
+    QFETCH(QString, folder);
+    const QString Path = QDir(folder).filePath("figuras-passos.tsv");
+    const QString Filling = QDir(folder).filePath("enche");
+    Write(Path, "a tabela da aula anterior\n");
+    // A large rectangle last: its table, of a line for each of its pixels, is tens of KiB.
+    DrawFigure(*Form, 0, {"20", "20", "600", "450", ""});
+    Before = Form->Image1->Canvas->Bitmap().copy();
+    Choose(View, "Copiar os passos");
+    const QByteArray New = QGuiApplication::clipboard()->text().toUtf8();
+    QVERIFY2(New.size() > 4 * 4096, qPrintable(QString("a table of only %1 bytes").arg(New.size())));
+    {
+        QFile Filler(Filling);
+        QVERIFY(Filler.open(QIODevice::WriteOnly));
+        const QByteArray Block(1024, 'x');
+        while (Filler.write(Block) == Block.size() && Filler.flush()) {
+        }
+        Filler.close();
+        // Room for half the new file, no more.
+        QVERIFY(Filler.resize(std::max<qint64>(0, Filler.size() - New.size() / 2)));
+    }
+    const auto Had = Holding(folder);
+    {
+        Answers Person(Path);
+        Choose(View, "Guardar os passos…");
+        QCOMPARE(Person.Boxes.size(), 1);
+        QCOMPARE(Person.Boxes.constFirst().Text, FailureText(Path, "o disco está cheio"));
+    }
+    QCOMPARE(Holding(folder), Had);
+    QVERIFY(QFile::remove(Filling));
+    {
+        Answers Person(Path);
+        Choose(View, "Guardar os passos…");
+        QCOMPARE(Person.Boxes.size(), 0);
+    }
+    QCOMPARE(Contents(Path), New);
+    QVERIFY(QFile::remove(Path));
+}
+
+void SaveTest::a_file_or_folder_that_only_reads_is_not_written_data() {
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file that only reads") << false << true << "o ficheiro só permite leitura";
+    QTest::newRow("a file that only reads, in a folder that only reads")
+        << false << false << "o ficheiro só permite leitura";
+    QTest::newRow("a file that may be written, in a folder that only reads")
+        << true << false << "não há permissão para escrever nesta pasta";
+}
+
+// The permission bits hold for root as for any user: a file that only reads is not replaced,
+// though the system would let root write it. A folder's bits stop only a user (as whom
+// save/own-file-systems.sh runs this again).
+void SaveTest::a_file_or_folder_that_only_reads_is_not_written() {
+    QFETCH(bool, fileWritable);
+    QFETCH(bool, folderWritable);
+    QFETCH(QString, reason);
+    if (!folderWritable && AsRoot()) {
+        QSKIP("root may write in any folder: this is held in the run as a user");
+    }
+#ifdef Q_OS_WIN
+    if (!folderWritable) {
+        QSKIP("a Windows folder has no bit that keeps files from being made in it");
+    }
+#endif
+    const QString Folder = QDir(Work->path()).filePath("aulas");
+    QVERIFY(QDir().mkpath(Folder));
+    const QString Path = QDir(Folder).filePath("aula.png");
+    Write(Path, "a imagem da aula anterior\n");
+    const auto Restore = qScopeGuard([&] {
+        QFile::setPermissions(Folder, QFile::permissions(Folder) | QFileDevice::WriteOwner);
+        QFile::setPermissions(Path, QFile::permissions(Path) | QFileDevice::WriteOwner);
+    });
+    const QFileDevice::Permissions Reading =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (!fileWritable) {
+        QVERIFY(QFile::setPermissions(Path, Reading));
+    }
+    if (!folderWritable) {
+        QVERIFY(QFile::setPermissions(Folder, Reading | QFileDevice::ExeOwner |
+                                                  QFileDevice::ExeGroup | QFileDevice::ExeOther));
+    }
+    const auto Had = Holding(Folder);
+    const QFileDevice::Permissions Bits = QFile::permissions(Path);
+    Answers Person(Path);
+    Choose(View, "Guardar imagem…");
+    QCOMPARE(Person.Questions.size(), 1);
+    QCOMPARE(Person.Boxes.size(), 1);
+    QCOMPARE(Person.Boxes.constFirst().Text, FailureText(Path, reason));
+    QCOMPARE(Holding(Folder), Had);
+    QCOMPARE(QFile::permissions(Path), Bits);
+}
+
+void SaveTest::every_name_the_folder_takes_is_saved_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    const QString Letters = QString(250, 'a') + ".png";
+    // 254 bytes in UTF-8, two to a letter, so that half a letter would be cut off.
+    const QString Accented = QString(125, QChar(0xE3)) + ".png";
+    QTest::newRow("250 letters and .png") << QString() << Letters;
+    QTest::newRow("125 letters of two bytes and .png") << QString() << Accented;
+    const QString NamedOnly = qEnvironmentVariable("FIGURAS_NAMED_ONLY_FOLDER");
+    if (!NamedOnly.isEmpty()) {
+        QTest::newRow("250 letters and .png, where no file is made unnamed")
+            << NamedOnly << Letters;
+        QTest::newRow("125 letters of two bytes, where no file is made unnamed")
+            << NamedOnly << Accented;
+    }
+}
+
+// The folder takes names of 255 bytes: a file by any of them is saved, and saved again over
+// itself, though the temporary it is written under first has more to its name. (The dialog's
+// button takes no longer name.)
+void SaveTest::every_name_the_folder_takes_is_saved() {
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    if (folder.isEmpty()) {
+        folder = Work->path();
+    }
+    const QString Path = QDir(folder).filePath(name);
+    for (int Time = 0; Time < 2; ++Time) {
+        if (Time == 1) {
+            DrawFigure(*Form, 0, {"100", "100", "200", "200", ""});
+            Before = Form->Image1->Canvas->Bitmap().copy();
+        }
+        Answers Person(Path);
+        Choose(View, "Guardar imagem…");
+        QCOMPARE(Person.Dialogs, 1);
+        QCOMPARE(Person.Questions.size(), Time);
+        QVERIFY2(Person.Boxes.isEmpty(), qPrintable(Person.Boxes.value(0).Text));
+        QCOMPARE(Holding(folder).keys(), QStringList{name});
+        QCOMPARE(Contents(Path), PngBytes(Before));
+    }
+    QVERIFY(QFile::remove(Path));
+}
+
+// A program killed in the middle of a save leaves its temporary where the system makes no
+// unnamed file (on Windows always): the next save into the folder removes it once no program
+// by that process and start runs, and leaves those of a program still running (this one, which
+// may be saving in another window), of another machine sharing the folder, and every other
+// file, however like a temporary its name.
+void SaveTest::a_leftover_goes_once_its_program_has_gone() {
+    const TemporaryOwner This = ThisProgram();
+    const auto Length = [](const QString& Name) { return QFile::encodeName(Name).size(); };
+    QProcess Ended;
+    qint64 EndedId = 0;
+    connect(&Ended, &QProcess::started, this, [&] { EndedId = Ended.processId(); });
+    Ended.start(QCoreApplication::applicationFilePath(), {"-functions"});
+    QVERIFY(Ended.waitForFinished(60000));
+    QVERIFY(EndedId > 0);
+    const QStringList Gone = {
+        TemporaryName("aula.png", {This.Machine, This.Process, This.Started + 1}, 1, 255, Length),
+        TemporaryName("aula.png", {This.Machine, quint64(EndedId), 7}, 2, 255, Length),
+        TemporaryName("outra.png", {This.Machine, quint64(EndedId), 7}, 3, 255, Length),
+    };
+    const QStringList Kept = {
+        TemporaryName("aula.png", This, 4, 255, Length),
+        TemporaryName("aula.png", {"zzzzzzzz", quint64(EndedId), 7}, 5, 255, Length),
+        ".aula.png.figuras-notas.tmp",
+        "aula.png" + TemporaryName("", {This.Machine, quint64(EndedId), 7}, 6, 255, Length),
+    };
+    for (const QString& Name : Gone + Kept) {
+        Write(QDir(Work->path()).filePath(Name), "parte de uma imagem\n");
+    }
+    const QString Path = QDir(Work->path()).filePath("aula.png");
+    Answers Person(Path);
+    Choose(View, "Guardar imagem…");
+    QCOMPARE(Person.Boxes.size(), 0);
+    QStringList Left = Kept;
+    Left << "aula.png";
+    Left.sort();
+    QCOMPARE(Holding(Work->path()).keys(), Left);
+    QCOMPARE(Contents(Path), PngBytes(Before));
+}
+
+void SaveTest::a_link_is_kept_and_names_the_file_written_data() {
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<QStringList>("links"); // each "name>what it names"
+    QTest::addColumn<QString>("there");     // the file already there, if any
+    QTest::addColumn<QString>("saved");     // the file written, if any
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("to a file there")
+        << false << QStringList{"aula.png>destino.png"} << "destino.png"
+        << "destino.png" << QString();
+    QTest::newRow("to a file not there yet")
+        << false << QStringList{"aula.png>destino.png"} << QString() << "destino.png" << QString();
+    QTest::newRow("through another link, to a file not there yet")
+        << false << QStringList{"aula.png>meio.png", "meio.png>destino.png"} << QString()
+        << "destino.png" << QString();
+    QTest::newRow("to a file not there yet, in a folder below")
+        << false << QStringList{"aula.png>abaixo/destino.png"} << QString() << "abaixo/destino.png"
+        << QString();
+    QTest::newRow("to a folder that does not exist")
+        << false << QStringList{"aula.png>nada/destino.png"} << QString() << QString()
+        << "a pasta não existe";
+    QTest::newRow("one's own, in a folder anyone may write to")
+        << true << QStringList{"propria.png>propria-destino.png"} << QString()
+        << "propria-destino.png" << QString();
+    QTest::newRow("another user's, in a folder anyone may write to")
+        << true << QStringList{} << QString() << QString()
+        << "a ligação pertence a outro utilizador";
+}
+
+// A link stays a link: the file it names, through other links too, is written, whether it was
+// there or not. Another user's link in a folder anyone may write to (as /tmp) is not followed,
+// as the system refuses to (fs.protected_symlinks): it may be a trap laid for this user's file.
+void SaveTest::a_link_is_kept_and_names_the_file_written() {
+    QFETCH(bool, shared);
+    QFETCH(QStringList, links);
+    QFETCH(QString, there);
+    QFETCH(QString, saved);
+    QFETCH(QString, reason);
+#ifdef Q_OS_WIN
+    QSKIP("the links a person makes on Windows are shortcuts, which the dialog follows");
+#endif
+    QString Folder = Work->path();
+    QString Name = links.isEmpty() ? QString() : links.constFirst().section('>', 0, 0);
+    if (shared) {
+        Folder = qEnvironmentVariable("FIGURAS_SHARED_FOLDER");
+        if (Folder.isEmpty()) {
+            QSKIP("needs file systems of its own: run it through save/own-file-systems.sh");
+        }
+        if (Name.isEmpty()) {
+            Name = "alheia.png"; // another user's, made by save/own-file-systems.sh
+        }
+    }
+    QVERIFY(QDir().mkpath(QDir(Folder).filePath("abaixo")));
+    QStringList Made = {"abaixo"};
+    const auto Remove = qScopeGuard([&] {
+        for (const QString& File : Made) {
+            QFile::remove(QDir(Folder).filePath(File));
+        }
+        QDir(Folder).rmdir("abaixo");
+    });
+    for (const QString& Link : links) {
+        const QString LinkName = Link.section('>', 0, 0);
+        QVERIFY(QFile::link(Link.section('>', 1), QDir(Folder).filePath(LinkName)));
+        Made << LinkName;
+    }
+    if (!there.isEmpty()) {
+        Write(QDir(Folder).filePath(there), "a imagem da aula anterior\n");
+    }
+    Made << saved;
+    const auto Had = Holding(Folder);
+    const QString Path = QDir(Folder).filePath(Name);
+    Answers Person(Path);
+    Choose(View, "Guardar imagem…");
+    if (!reason.isEmpty()) {
+        QCOMPARE(Person.Boxes.size(), 1);
+        QCOMPARE(Person.Boxes.constFirst().Text, FailureText(Path, reason));
+        QCOMPARE(Holding(Folder), Had);
+    } else {
+        QCOMPARE(Person.Boxes.size(), 0);
+        QCOMPARE(Contents(QDir(Folder).filePath(saved)), PngBytes(Before));
+    }
+    for (const QString& Link : links) {
+        const QFileInfo Kept(QDir(Folder).filePath(Link.section('>', 0, 0)));
+        QVERIFY2(Kept.isSymLink(), qPrintable(Kept.fileName()));
+        QCOMPARE(QFile(Kept.filePath()).symLinkTarget(),
+                 QDir::cleanPath(QDir(Folder).filePath(Link.section('>', 1))));
+    }
+    QStringList Names = Holding(Folder).keys();
+    QStringList Expected = Had.keys();
+    if (!saved.isEmpty() && !saved.contains('/') && !Expected.contains(saved)) {
+        Expected << saved;
+    }
+    Expected.sort();
+    QCOMPARE(Names, Expected);
+}
+
+void SaveTest::a_name_of_another_kind_gets_the_kinds_ending_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<bool>("there");
+    QTest::addColumn<bool>("replace");
+    const QString Png = "Guardada como %1: só se guarda em PNG.";
+    QTest::newRow("the picture as .jpg") << "Guardar imagem…"
+                                         << "aula.jpg"
+                                         << "aula.jpg.png" << Png << false << true;
+    QTest::newRow("the view as .jpg") << "Guardar vista…"
+                                      << "aula.jpg"
+                                      << "aula.jpg.png" << Png << false << true;
+    QTest::newRow("the steps as .txt")
+        << "Guardar os passos…"
+        << "aula.txt"
+        << "aula.txt.tsv"
+        << "Guardados como %1: só se guardam em TSV." << false << true;
+    QTest::newRow("the picture as .PNG") << "Guardar imagem…"
+                                         << "aula.PNG"
+                                         << "aula.PNG" << QString() << false << true;
+    QTest::newRow("the picture as .jpg, over a file there, replaced")
+        << "Guardar imagem…"
+        << "aula.jpg"
+        << "aula.jpg.png" << Png << true << true;
+    QTest::newRow("the picture as .jpg, over a file there, kept")
+        << "Guardar imagem…"
+        << "aula.jpg"
+        << "aula.jpg.png" << QString() << true << false;
+}
+
+// A picture is only ever a PNG file, a table a TSV one: a name with another ending gets the
+// kind's after it, and a box says so in the save's own words once it is saved. The file by that
+// name, when there is one, is asked about as the dialog asks, and kept at No.
+void SaveTest::a_name_of_another_kind_gets_the_kinds_ending() {
+    QFETCH(QString, item);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(QString, told);
+    QFETCH(bool, there);
+    QFETCH(bool, replace);
+    const QString Path = QDir(Work->path()).filePath(saved);
+    const QByteArray Old = "a imagem da aula anterior\n";
+    if (there) {
+        Write(Path, Old);
+    }
+    Answers Person(QDir(Work->path()).filePath(typed), replace);
+    Choose(View, item);
+    QCOMPARE(Person.Dialogs, 1);
+    QCOMPARE(Person.Questions,
+             there ? QStringList{saved + " já existe.\nDeseja substituir?"} : QStringList());
+    QCOMPARE(Holding(Work->path()).keys(), QStringList{saved});
+    if (!replace) {
+        QCOMPARE(Person.Boxes.size(), 0);
+        QCOMPARE(Contents(Path), Old);
+        return;
+    }
+    if (told.isEmpty()) {
+        QCOMPARE(Person.Boxes.size(), 0);
+    } else {
+        QCOMPARE(Person.Boxes.size(), 1);
+        QCOMPARE(Person.Boxes.constFirst().Title, item.chopped(1));
+        QCOMPARE(Person.Boxes.constFirst().Text, told.arg(saved));
+        QCOMPARE(Person.Boxes.constFirst().Format, Qt::PlainText);
+    }
+    const QByteArray Bytes = Contents(Path);
+    if (item == "Guardar os passos…") {
+        QVERIFY(Bytes.startsWith(Header));
+    } else if (item == "Guardar imagem…") {
+        QCOMPARE(Bytes, PngBytes(Before));
+    } else {
+        QVERIFY2(!QImage::fromData(Bytes, "PNG").isNull(), "the file is no PNG");
+    }
 }
 
 QTEST_MAIN(SaveTest)

@@ -9,6 +9,8 @@
 namespace {
 
 const QString PngKind = QStringLiteral("Imagem PNG (*.png)");
+// A picture and a view are only ever PNG files: another format would change their pixels.
+const QString PngOnly = QStringLiteral("Guardada como %1: só se guarda em PNG.");
 
 } // namespace
 
@@ -24,7 +26,7 @@ void SavePictureFile(QWidget* Over, const QImage& Picture) {
     // Made now: the picture may change while the dialog asks where.
     OfferToSave(Over,
                 {QStringLiteral("Guardar imagem"), QStringLiteral("figuras.png"), PngKind,
-                 QStringLiteral("png")},
+                 QStringLiteral("png"), PngOnly},
                 PngBytes(Picture));
 }
 
@@ -34,7 +36,7 @@ void SaveViewFile(QWidget* Over, const QImage& View) {
     Pixels.setDevicePixelRatio(1);
     OfferToSave(Over,
                 {QStringLiteral("Guardar vista"), QStringLiteral("figuras-vista.png"), PngKind,
-                 QStringLiteral("png")},
+                 QStringLiteral("png"), PngOnly},
                 PngBytes(Pixels));
 }
 
@@ -42,6 +44,7 @@ void SaveStepsFile(QWidget* Over, const QString& Table) {
     // UTF-8 with no byte-order mark, which a spreadsheet takes as it is.
     OfferToSave(Over,
                 {QStringLiteral("Guardar os passos"), QStringLiteral("figuras-passos.tsv"),
-                 QStringLiteral("Tabela separada por tabulações (*.tsv)"), QStringLiteral("tsv")},
+                 QStringLiteral("Tabela separada por tabulações (*.tsv)"), QStringLiteral("tsv"),
+                 QStringLiteral("Guardados como %1: só se guardam em TSV.")},
                 Table.toUtf8());
 }

@@ -4,18 +4,24 @@
 #include "platform/SaveFile.h"
 
 #include "platform/FixedDialog.h"
+#include "platform/SaveName.h"
 #include "platform/WriteReplacing.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTreeView>
 #include <QWidget>
@@ -119,25 +125,62 @@ std::optional<QString> AskWhere(QWidget* Over, const SaveOffer& What) {
     return Files.constFirst();
 }
 
+// A box over Over's window, with the text as plain text, until it is dismissed; whether Yes was
+// the answer.
+bool Tell(QWidget* Over, QMessageBox::Icon Kind, const QString& Caption, const QString& Text,
+          QMessageBox::StandardButtons Buttons = QMessageBox::Ok) {
+    auto Box = std::make_unique<QMessageBox>(Kind, Caption, Text, Buttons,
+                                             Over ? Over->window() : nullptr);
+    Box->setTextFormat(Qt::PlainText);
+    // A box as narrow as a short text has its caption cut in the title bar: room for it, and for
+    // the title bar's icon and buttons.
+    if (auto* Grid = qobject_cast<QGridLayout*>(Box->layout())) {
+        const QFontMetrics Metrics(Box->font());
+        const int Room = Metrics.horizontalAdvance(Caption) * 3 / 2 + 8 * Metrics.height();
+        Grid->addItem(new QSpacerItem(Room, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      Grid->rowCount(), 0, 1, Grid->columnCount());
+    }
+    bool Yes = false;
+    if (QAbstractButton* YesButton = Box->button(QMessageBox::Yes)) {
+        Box->setDefaultButton(QMessageBox::No);
+        QObject::connect(
+            Box.get(), &QMessageBox::buttonClicked, Box.get(),
+            [&Yes, YesButton](QAbstractButton* Clicked) { Yes = Clicked == YesButton; });
+    }
+    KeepAsFixedDialog(Box.get());
+    RunModal(std::move(Box));
+    return Yes;
+}
+
 } // namespace
 
 void OfferToSave(QWidget* Over, const SaveOffer& What, const QByteArray& Bytes) {
-    const std::optional<QString> Path = AskWhere(Over, What);
-    if (!Path) {
+    const std::optional<QString> Chosen = AskWhere(Over, What);
+    if (!Chosen) {
         return;
     }
-    LastFolder = QFileInfo(*Path).absolutePath();
-    const std::optional<QString> Why = WriteReplacing(*Path, Bytes);
+    const KindsName Saved = WithTheKindsEnding(*Chosen, What.Suffix);
+    const QFileInfo Info(Saved.Path);
+    LastFolder = Info.absolutePath();
+    // The dialog asked about the name chosen, not about the one with the ending added: asked
+    // again in the dialog's own words.
+    if (Saved.Renamed && (Info.exists() || Info.isSymLink()) &&
+        !Tell(Over, QMessageBox::Warning, What.Caption,
+              QCoreApplication::translate("QFileDialog",
+                                          "%1 already exists.\nDo you want to replace it?")
+                  .arg(Info.fileName()),
+              QMessageBox::Yes | QMessageBox::No)) {
+        return;
+    }
+    const std::optional<QString> Why = WriteReplacing(Saved.Path, Bytes);
     if (!Why) {
+        if (Saved.Renamed) {
+            Tell(Over, QMessageBox::Information, What.Caption, What.Renamed.arg(Info.fileName()));
+        }
         return;
     }
-    auto Box = std::make_unique<QMessageBox>(
-        QMessageBox::Warning, What.Caption,
-        // The path on a line of its own: a box breaks a long one anywhere.
-        QStringLiteral("Não foi possível guardar o ficheiro\n%1:\n%2.")
-            .arg(QDir::toNativeSeparators(*Path), *Why),
-        QMessageBox::Ok, Over ? Over->window() : nullptr);
-    Box->setTextFormat(Qt::PlainText);
-    KeepAsFixedDialog(Box.get());
-    RunModal(std::move(Box));
+    // The path on a line of its own: a box breaks a long one anywhere.
+    Tell(Over, QMessageBox::Warning, What.Caption,
+         QStringLiteral("Não foi possível guardar o ficheiro\n%1:\n%2.")
+             .arg(QDir::toNativeSeparators(Saved.Path), *Why));
 }

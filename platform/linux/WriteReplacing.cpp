@@ -1,9 +1,15 @@
-// POSIX: a new file of a random name beside the one to write, hidden by its leading dot, written,
-// flushed to the disk and renamed over it; the reason of a failure from errno.
+// POSIX: the file is made unnamed in its folder (O_TMPFILE), written, flushed to the disk, and
+// only then named: by the file's own name where there is no file yet, otherwise by a temporary
+// one renamed over it in one step. A program killed on the way leaves nothing. Where the file
+// system makes no unnamed files, it is made under the temporary name from the start, and a
+// program killed on the way leaves that file, which the next save into the folder removes
+// (platform/SaveTemporary.h). The reason of a failure from errno.
 #include "platform/WriteReplacing.h"
 
+#include "platform/SaveTemporary.h"
+#include "platform/linux/LinkTarget.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -42,9 +48,34 @@ QString Reason(int Error, Doing When) {
         return QStringLiteral("o ficheiro está em uso");
     case EIO:
         return QStringLiteral("houve um erro do disco");
+    case ELOOP:
+        return QStringLiteral("as ligações não levam a um ficheiro");
     default:
         return QStringLiteral("o sistema recusou (erro %1)").arg(Error);
     }
+}
+
+// Whether the file there may be replaced. access() answers for this user as the system would
+// let them write it, with its lists of access too; for root it always says yes, and the file's
+// permission bits then say it, as they say it for any user.
+bool MayReplace(const QByteArray& Path, const struct stat& File) {
+    if (::access(Path.constData(), W_OK) != 0) {
+        return false;
+    }
+    if (::geteuid() != 0) {
+        return true;
+    }
+    mode_t Allowed = S_IWOTH;
+    if (File.st_uid == 0) {
+        Allowed = S_IWUSR;
+    } else if (File.st_gid == ::getegid() || ::group_member(File.st_gid)) {
+        Allowed = S_IWGRP;
+    }
+    if ((File.st_mode & Allowed) == 0) {
+        errno = EACCES;
+        return false;
+    }
+    return true;
 }
 
 // Writes all of it, as many calls as the system needs.
@@ -65,39 +96,76 @@ bool WriteAll(int File, const QByteArray& Bytes) {
     return true;
 }
 
+// A temporary's name in Folder for the file Name, as long as the folder's names may be.
+QByteArray TemporaryIn(const QByteArray& Folder, const QByteArray& Name) {
+    const long Longest = ::pathconf(Folder.constData(), _PC_NAME_MAX);
+    return Folder +
+           QFile::encodeName(TemporaryName(
+               QFile::decodeName(Name), ThisProgram(), QRandomGenerator::global()->generate(),
+               Longest > 0 ? Longest : 255,
+               [](const QString& Candidate) { return QFile::encodeName(Candidate).size(); }));
+}
+
+// Gives the unnamed file File the name Path.
+bool Name(int File, const QByteArray& Path) {
+    const QByteArray Itself = "/proc/self/fd/" + QByteArray::number(File);
+    if (::linkat(AT_FDCWD, Itself.constData(), AT_FDCWD, Path.constData(), AT_SYMLINK_FOLLOW) ==
+        0) {
+        return true;
+    }
+    // Without /proc, the file itself; which only some systems allow a user.
+    const int Error = errno;
+    if (Error != ENOENT || ::access("/proc/self/fd", F_OK) == 0) {
+        errno = Error;
+        return false;
+    }
+    return ::linkat(File, "", AT_FDCWD, Path.constData(), AT_EMPTY_PATH) == 0;
+}
+
 } // namespace
 
 std::optional<QString> WriteReplacing(const QString& Path, const QByteArray& Bytes) {
-    QByteArray Target = QFile::encodeName(Path);
-    // A link stays a link: the file it names is the one replaced.
-    struct stat Old {};
-    if (::lstat(Target.constData(), &Old) == 0 && S_ISLNK(Old.st_mode)) {
-        // The toolkit's, not realpath(), which the package's hardening check takes for a copy
-        // it cannot check.
-        if (const QString Real = QFileInfo(Path).canonicalFilePath(); !Real.isEmpty()) {
-            Target = QFile::encodeName(Real);
-        }
+    const LinkTarget Link = FollowLinks(QFile::encodeName(Path));
+    if (Link.Anothers) {
+        return QStringLiteral("a ligação pertence a outro utilizador");
     }
+    if (Link.Error != 0) {
+        return Reason(Link.Error, Doing::CheckingTheFile);
+    }
+    const QByteArray& Target = Link.Path;
+    struct stat Old {};
     const bool Exists = ::stat(Target.constData(), &Old) == 0;
-    if (Exists && !S_ISDIR(Old.st_mode) && ::access(Target.constData(), W_OK) != 0) {
+    if (Exists && S_ISDIR(Old.st_mode)) {
+        return Reason(EISDIR, Doing::CheckingTheFile);
+    }
+    if (Exists && !MayReplace(Target, Old)) {
         return Reason(errno, Doing::CheckingTheFile);
     }
     const qsizetype Slash = Target.lastIndexOf('/');
-    const QByteArray Folder = Slash < 0 ? QByteArray(".") : Target.left(Slash + 1);
-    const QByteArray Name = Target.mid(Slash + 1);
-    QByteArray Beside;
-    int File = -1;
-    for (int Attempt = 0; File < 0; ++Attempt) {
-        Beside = Folder + (Slash < 0 ? "/." : ".") + Name + '.' +
-                 QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        // Made as any new file is, under the person's umask.
-        File = ::open(Beside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (File < 0 && (errno != EEXIST || Attempt == 100)) {
+    const QByteArray Folder = Slash < 0 ? QByteArray("./") : Target.left(Slash + 1);
+    const QByteArray FileName = Target.mid(Slash + 1);
+    RemoveLeftovers(QFile::decodeName(Folder));
+
+    // Made as any new file is, under the person's umask.
+    int File = ::open(Folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const bool Unnamed = File >= 0;
+    QByteArray Beside; // the temporary's name, once the file has it
+    if (!Unnamed) {
+        // Refused by the file system (or a system that predates them), not for want of room
+        // or permission.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
             return Reason(errno, Doing::MakingTheFile);
+        }
+        for (int Attempt = 0; File < 0; ++Attempt) {
+            Beside = TemporaryIn(Folder, FileName);
+            File = ::open(Beside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (File < 0 && (errno != EEXIST || Attempt == 100)) {
+                return Reason(errno, Doing::MakingTheFile);
+            }
         }
     }
     // The file it replaces keeps its permissions.
-    if (Exists && !S_ISDIR(Old.st_mode)) {
+    if (Exists) {
         ::fchmod(File, Old.st_mode & 07777);
     }
     const auto Fail = [&](Doing When) {
@@ -105,19 +173,39 @@ std::optional<QString> WriteReplacing(const QString& Path, const QByteArray& Byt
         if (File >= 0) {
             ::close(File);
         }
-        ::unlink(Beside.constData());
+        if (!Beside.isEmpty()) {
+            ::unlink(Beside.constData());
+        }
         return Reason(Error, When);
     };
     // A disk may say it is full only when the data reaches it.
     if (!WriteAll(File, Bytes) || ::fsync(File) != 0) {
         return Fail(Doing::Writing);
     }
+    if (Unnamed) {
+        // Straight by its own name where there is no file by it; where another program has put
+        // one there meanwhile, that one is replaced as an old file is.
+        if (!Exists && Name(File, Target)) {
+            Beside = Target;
+        } else if (!Exists && errno != EEXIST) {
+            return Fail(Doing::PuttingInPlace);
+        } else {
+            for (int Attempt = 0; Beside.isEmpty(); ++Attempt) {
+                const QByteArray Candidate = TemporaryIn(Folder, FileName);
+                if (Name(File, Candidate)) {
+                    Beside = Candidate;
+                } else if (errno != EEXIST || Attempt == 100) {
+                    return Fail(Doing::PuttingInPlace);
+                }
+            }
+        }
+    }
     const int Closing = ::close(File);
     File = -1;
     if (Closing != 0) {
         return Fail(Doing::Writing);
     }
-    if (::rename(Beside.constData(), Target.constData()) != 0) {
+    if (Beside != Target && ::rename(Beside.constData(), Target.constData()) != 0) {
         return Fail(Doing::PuttingInPlace);
     }
     // The new name itself on the disk, so that it is there after a power cut.
