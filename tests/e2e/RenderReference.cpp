@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QImageWriter>
 
 #include <cstdio>
 #include <stdexcept>
@@ -44,5 +45,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render-reference: %s\n", E.what());
         return 2;
     }
-    return Window.Image1->Canvas->Bitmap().save(argv[1]) ? 0 : 1;
+    QImageWriter Writer(QString::fromLocal8Bit(argv[1]), "png");
+    if (!Writer.write(Window.Image1->Canvas->Bitmap())) {
+        std::fprintf(stderr, "render-reference: %s: %s\n", argv[1],
+                     qPrintable(Writer.errorString()));
+        return 1;
+    }
+    return 0;
 }

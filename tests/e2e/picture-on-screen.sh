@@ -26,11 +26,18 @@ await_window() { # name seconds
 }
 
 # Draws in $work/expected.png the picture the routines draw for the figures given.
+# Under Wine on a busy machine the file was once not written: it is tried again then, and
+# what the program said is kept.
 draw_expected() { # step figures...
     local step=$1
     shift
-    QT_QPA_PLATFORM=offscreen "$render_reference" "$work/expected.png" "$@" ||
-        fail "$step: could not draw the expected picture"
+    for _ in 1 2 3; do
+        QT_QPA_PLATFORM=offscreen "$render_reference" "$work/expected.png" "$@" \
+            2>"$work/render.log" && return 0
+        cat "$work/render.log" >&2
+        sleep 1
+    done
+    fail "$step: could not draw the expected picture"
 }
 
 # Waits until the 640 x 480 part of the screen whose top-left corner LOCATE puts in $px and $py,
