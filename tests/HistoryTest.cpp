@@ -513,8 +513,8 @@ void HistoryTest::the_room_s_window_undoes_and_names_the_same_changes() {
     const QImage First = Picture();
     DrawFigure(*Form, 3, {"120", "30", "500", "400", "300"});
     const QImage Second = Picture();
-    View()->ShowProjector();
-    PictureView* Room = View()->Projector()->View();
+    ShowProjector(View());
+    PictureView* Room = ProjectorOf(View())->View();
     QVERIFY(QTest::qWaitForWindowExposed(Room->window()));
     QTest::keyClick(Room, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(Picture() == First);

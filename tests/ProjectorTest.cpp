@@ -188,7 +188,7 @@ QString ProjectorTest::DialogsCheck() {
 
 ProjectorWindow* ProjectorTest::Open() {
     Press(Form->EdX1->Handle(), Qt::Key_F11);
-    ProjectorWindow* Room = View->Projector();
+    ProjectorWindow* Room = ProjectorOf(View);
     if (Room && !QTest::qWaitForWindowExposed(Room)) {
         return nullptr;
     }
@@ -216,7 +216,7 @@ void ProjectorTest::f11_and_the_menu_open_one_window_of_the_picture() {
     Form->Handle()->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), Form->Handle());
     Press(Form->EdX1->Handle(), Qt::Key_F11);
-    QCOMPARE(View->Projector(), Room);
+    QCOMPARE(ProjectorOf(View), Room);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Room));
     QMenu* Menu = RightClickMenu(View, QPoint(320, 240));
     QVERIFY(Menu);
@@ -224,7 +224,7 @@ void ProjectorTest::f11_and_the_menu_open_one_window_of_the_picture() {
     QVERIFY(Item && Item->isEnabled());
     Item->trigger();
     Menu->close();
-    QCOMPARE(View->Projector(), Room);
+    QCOMPARE(ProjectorOf(View), Room);
     const QWidgetList Windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(Windows.begin(), Windows.end(),
                            [](const QWidget* Window) {
@@ -408,7 +408,7 @@ void ProjectorTest::closing_it_leaves_the_dialog_and_closing_the_dialog_closes_i
     QPointer<ProjectorWindow> Gone = Room;
     Room->close();
     QTRY_VERIFY(!Gone);
-    QVERIFY(!View->Projector());
+    QVERIFY(!ProjectorOf(View));
     // The dialog as it was: its replay where it stood.
     QVERIFY(View->Replay());
     QCOMPARE(View->Replay()->Position(), 1);
@@ -899,7 +899,7 @@ void ProjectorTest::f6_in_it_shows_the_check_there() {
         PressInRoom(Room, Qt::Key_F6);
     }
     QVERIFY(!View->Replay());
-    const RoomReport* Report = Big->Report();
+    const RoomReport* Report = ReportOf(Big);
     QVERIFY(Report);
     QCOMPARE(Report->Text(), Expected);
     QVERIFY(Big->rect().contains(Report->geometry()));
@@ -926,7 +926,7 @@ void ProjectorTest::f6_in_it_shows_the_check_there() {
     } else {
         QTest::mouseClick(Big, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     }
-    QVERIFY(!Big->Report());
+    QVERIFY(!ReportOf(Big));
     QVERIFY(!View->Replay());
     QCOMPARE(Form->Image1->Canvas->Bitmap(), Picture);
     QCOMPARE(FieldsNow(*Form), Fields);
@@ -959,14 +959,14 @@ void ProjectorTest::a_long_check_scrolls_in_it() {
     QVERIFY(Room);
     PictureView* Big = Room->View();
     PressInRoom(Room, Qt::Key_F6);
-    const RoomReport* Report = Big->Report();
+    const RoomReport* Report = ReportOf(Big);
     QVERIFY(Report);
     QCOMPARE(Report->Text(), Expected);
     for (const QSize Size : {Room->size(), QSize(1280, 720), QSize(480, 300)}) {
         Room->resize(Size);
         QTRY_COMPARE(Room->size(), Size);
         QApplication::processEvents();
-        QVERIFY(Big->Report());
+        QVERIFY(ReportOf(Big));
         const int Factor = Big->Factor();
         QVERIFY(Big->rect().contains(Report->geometry()));
         const auto* Text = Report->findChild<QLabel*>(QStringLiteral("figuras-relatorio-texto"));
@@ -998,12 +998,12 @@ void ProjectorTest::a_long_check_scrolls_in_it() {
         // At the top, where it scrolls no more, the report takes it still.
         PressInRoom(Room, Qt::Key_Home);
         QCOMPARE(WheelUnder(Under, Over), static_cast<const QWidget*>(Report));
-        QVERIFY(Big->Report());
+        QVERIFY(ReportOf(Big));
         // The wheel over it never zoomed the picture underneath.
         QCOMPARE(Big->Factor(), Factor);
     }
     PressInRoom(Room, Qt::Key_Escape);
-    QVERIFY(!Big->Report());
+    QVERIFY(!ReportOf(Big));
 }
 
 // What it said was of the last change: a new one, or a replay started from the dialog, takes
@@ -1014,16 +1014,16 @@ void ProjectorTest::the_check_goes_when_the_picture_moves_on() {
     QVERIFY(Room);
     PictureView* Big = Room->View();
     PressInRoom(Room, Qt::Key_F6);
-    QVERIFY(Big->Report());
+    QVERIFY(ReportOf(Big));
     Draw(0, {"50", "30", "500", "400", "300"});
-    QVERIFY(!Big->Report());
+    QVERIFY(!ReportOf(Big));
     Room->Raise();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Room));
     PressInRoom(Room, Qt::Key_F6);
-    QVERIFY(Big->Report());
+    QVERIFY(ReportOf(Big));
     Press(Form->EdX1->Handle(), Qt::Key_F5);
     QVERIFY(View->Replay());
-    QTRY_VERIFY(!Big->Report());
+    QTRY_VERIFY(!ReportOf(Big));
     QCOMPARE(Big->Replay(), View->Replay());
 }
 
@@ -1042,7 +1042,7 @@ void ProjectorTest::f6_in_the_dialog_stays_a_box() {
              QString("base: certa (451 pixels)\ntopo: certa (451 pixels)\n"
                      "lado esquerdo: certa (371 pixels)\nlado direito: certa (371 pixels)\n"
                      "ponto 1: certa (1 pixel)\nponto 2: certa (1 pixel)"));
-    QVERIFY(!Room->View()->Report());
+    QVERIFY(!Room->Report());
 }
 
 void ProjectorTest::its_keys_never_reach_the_dialogs_fields_data() {
@@ -1112,7 +1112,7 @@ void ProjectorTest::closed_it_is_gone_for_a_screen_reader() {
     PictureView* Big = Room->View();
     Hover(Big, QPoint(100, 100));
     PressInRoom(Room, Qt::Key_F6);
-    QVERIFY(Big->Report());
+    QVERIFY(ReportOf(Big));
     QAccessibleInterface* Application = QAccessible::queryAccessibleInterface(qApp);
     QVERIFY(Application);
     const auto Named = [&](const QString& Start) {

@@ -1988,9 +1988,9 @@ void ReplayTest::the_view_moves_seldom_along_the_picture_s_edges() {
     PictureView* Shown = View;
     if (room) {
         Press(Qt::Key_F11);
-        QVERIFY(View->Projector());
-        QVERIFY(QTest::qWaitForWindowExposed(View->Projector()));
-        Shown = View->Projector()->View();
+        QVERIFY(ProjectorOf(View));
+        QVERIFY(QTest::qWaitForWindowExposed(ProjectorOf(View)));
+        Shown = ProjectorOf(View)->View();
         QTest::keyClick(Shown, Qt::Key_0, Qt::ControlModifier);
     }
     Wheel(Shown, QPoint(100, 100), 3);

@@ -153,7 +153,7 @@ void SaveTest::Choose(PictureView* In, const QString& Item) {
 
 ProjectorWindow* SaveTest::OpenRoom() {
     QTest::keyClick(Form->EdX1->Handle(), Qt::Key_F11);
-    ProjectorWindow* Room = View->Projector();
+    ProjectorWindow* Room = ProjectorOf(View);
     return Room && QTest::qWaitForWindowExposed(Room) ? Room : nullptr;
 }
 

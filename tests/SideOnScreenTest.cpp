@@ -8,6 +8,7 @@
 #include "support/TextbookLine.h"
 
 #include "platform/Application.h"
+#include "view/DialogPicture.h"
 #include "view/PictureView.h"
 
 #include <QImage>
@@ -98,6 +99,7 @@ void SideOnScreenTest::every_side_shows_its_rule_on_the_screen() {
     QFETCH(bool, inward);
     const auto Canvas = RecordingCanvas();
     PictureView View(nullptr);
+    new DialogPicture(View); // its keys, as the dialog's view has them
     View.SetCanvas(Canvas.get());
     View.resize(96, 96);
     View.show();

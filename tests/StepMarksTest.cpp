@@ -261,7 +261,7 @@ PictureView* StepMarksTest::Where(bool Room) {
         return Dialogs;
     }
     QTest::keyClick(Form->EdX1->Handle(), Qt::Key_F11);
-    ProjectorWindow* Window = Dialogs->Projector();
+    ProjectorWindow* Window = ProjectorOf(Dialogs);
     if (!Window || !QTest::qWaitForWindowExposed(Window)) {
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "platform/PictureShow.h"
 
+#include "view/DialogPicture.h"
 #include "view/PictureView.h"
 
 // The picture control's view is the magnifying one: it registers itself as the program starts
@@ -10,8 +11,12 @@ namespace {
 PictureView* ViewOf(QWidget* View) { return static_cast<PictureView*>(View); }
 
 const TPictureShow Magnifying{
-    [](QWidget* Parent) -> QWidget* { return new PictureView(Parent); },
-    [](QWidget* View, TCanvas* Canvas) { ViewOf(View)->SetCanvas(Canvas); },
+    [](QWidget* Parent) -> QWidget* {
+        auto* View = new PictureView(Parent);
+        new DialogPicture(*View);
+        return View;
+    },
+    [](QWidget* View, TCanvas* Canvas) { DialogPicture::Of(*ViewOf(View))->SetCanvas(Canvas); },
     [](QWidget* View) { ViewOf(View)->PictureChanged(); },
     [](QWidget* View) { ViewOf(View)->EndReplay(); },
     [](QWidget* View, bool Stretch) { ViewOf(View)->SetStretch(Stretch); },

@@ -75,7 +75,8 @@ void ReplayPlayer::Tick() {
 }
 
 void ReplayPlayer::Answer(bool Moves) {
-    if (Replay_ && Replay_->Asking()) {
+    // Guessing, its keys are the answers' and nothing else, at a question or not.
+    if (Replay_ && Replay_->Guessing()) {
         Replay_->Answer(Moves);
         Moved();
     }
@@ -88,66 +89,75 @@ void ReplayPlayer::KeepFieldKey() {
     }
 }
 
-bool ReplayPlayer::HandleKey(int Key) {
+// Whether it moved, paused or changed its pace, what it shows is told anew.
+
+void ReplayPlayer::PauseOrGoOn() {
     if (!Replay_) {
-        return false;
+        return;
     }
-    switch (Key) {
-    case Qt::Key_Space:
-        // At a question it shows the answer; at the end it holds.
-        if (Replay_->Asking()) {
-            Replay_->ShowAnswer(true);
-        } else if (Replay_->Paused()) {
-            Replay_->Resume();
-        } else {
-            Replay_->Pause();
-        }
-        break;
-    case Qt::Key_Right:
-        if (Replay_->Asking()) {
-            Replay_->ShowAnswer(false);
-        } else {
-            Replay_->StepBy(1);
-        }
-        break;
-    case Qt::Key_1:
-    case Qt::Key_2:
-        if (!Replay_->Guessing()) {
-            return false;
-        }
-        // Guessing, they are the answers' keys, and nothing else, at a question or not.
-        Replay_->Answer(Key == Qt::Key_2);
-        break;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        Replay_->GoToSide(Key == Qt::Key_PageDown ? 1 : -1);
-        break;
-    case Qt::Key_Left:
+    // At a question it shows the answer; at the end it holds.
+    if (Replay_->Asking()) {
+        Replay_->ShowAnswer(true);
+    } else if (Replay_->Paused()) {
+        Replay_->Resume();
+    } else {
+        Replay_->Pause();
+    }
+    Moved();
+}
+
+void ReplayPlayer::StepForward() {
+    if (!Replay_) {
+        return;
+    }
+    if (Replay_->Asking()) {
+        Replay_->ShowAnswer(false);
+    } else {
+        Replay_->StepBy(1);
+    }
+    Moved();
+}
+
+void ReplayPlayer::StepBack() {
+    if (Replay_) {
         Replay_->StepBy(-1);
-        break;
-    case Qt::Key_Home:
+        Moved();
+    }
+}
+
+void ReplayPlayer::ToFirst() {
+    if (Replay_) {
         Replay_->GoToFirst();
-        break;
-    case Qt::Key_End:
+        Moved();
+    }
+}
+
+void ReplayPlayer::ToLast() {
+    if (Replay_) {
         Replay_->GoToLast();
-        break;
-    case Qt::Key_F:
+        Moved();
+    }
+}
+
+void ReplayPlayer::ToSide(int Direction) {
+    if (Replay_) {
+        Replay_->GoToSide(Direction);
+        Moved();
+    }
+}
+
+void ReplayPlayer::ToNextFault() {
+    if (Replay_) {
         // With no fault after the step shown, it stays where it is.
         Replay_->GoToNextFault();
-        break;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: // the + key, unshifted
-    case Qt::Key_Minus:
-        Replay_->ChangePace(Key == Qt::Key_Minus ? -1 : 1);
-        Timer_->setInterval(Replay_->TickMilliseconds());
-        break;
-    case Qt::Key_Escape:
-        End();
-        return true;
-    default:
-        return false;
+        Moved();
     }
-    // Whether it moved, paused or changed its pace, what it shows is told anew.
-    Moved();
-    return true;
+}
+
+void ReplayPlayer::ChangePace(int Direction) {
+    if (Replay_) {
+        Replay_->ChangePace(Direction);
+        Timer_->setInterval(Replay_->TickMilliseconds());
+        Moved();
+    }
 }

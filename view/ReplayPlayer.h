@@ -38,10 +38,18 @@ public:
     // Names the picture the replay shows: another step or another replay, another number, and
     // never one the canvas's count of its changes takes.
     std::uint64_t Generation() const;
-    // Space, → and ←, Home and End, PageUp and PageDown, F for the next step the check faults, +
-    // and − for the pace, Escape, and guessing 1 and 2, while a replay runs: true when Key was one
-    // of them.
-    bool HandleKey(int Key);
+    // What the replay's keys do (see CommandTable.cpp), while a replay runs. At a question,
+    // going on shows the answer and goes on; a step forward shows the answer, paused.
+    void PauseOrGoOn();
+    void StepForward();
+    void StepBack();
+    void ToFirst();
+    void ToLast();
+    // To the first step of the next side (+1), or of this one or the one before (-1).
+    void ToSide(int Direction);
+    void ToNextFault();
+    // The next pace faster (+1) or slower (-1).
+    void ChangePace(int Direction);
     // The class's answer at a question (see PictureReplay::Answer).
     void Answer(bool Moves);
     // A key that would have written into a field, kept from it while a replay runs: its readout

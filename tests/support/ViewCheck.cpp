@@ -1,12 +1,29 @@
 #include "support/ViewCheck.h"
 
 #include "platform/Image.h"
+#include "view/DialogPicture.h"
 #include "view/PictureView.h"
+#include "view/ProjectorWindow.h"
 
 #include <QImage>
 #include <QPixmap>
 
 PictureView* ViewOf(TImage* Image) { return static_cast<PictureView*>(Image->Handle()); }
+
+ProjectorWindow* ShowProjector(const PictureView* View) {
+    DialogPicture::Of(*View)->ShowLarge();
+    return ProjectorOf(View);
+}
+
+ProjectorWindow* ProjectorOf(const PictureView* View) {
+    const DialogPicture* Dialogs = DialogPicture::Of(*View);
+    return Dialogs ? Dialogs->Projector() : nullptr;
+}
+
+const RoomReport* ReportOf(const PictureView* RoomView) {
+    const auto* Room = dynamic_cast<const ProjectorWindow*>(RoomView->window());
+    return Room ? Room->Report() : nullptr;
+}
 
 QString ViewDifferences(TImage* Image) { return ViewDifferences(Image, Image->Canvas->Bitmap()); }
 

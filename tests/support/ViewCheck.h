@@ -3,11 +3,19 @@
 #include <QString>
 
 class PictureView;
+class ProjectorWindow;
 class QImage;
+class RoomReport;
 class TImage;
 
 // The view of a picture control.
 PictureView* ViewOf(TImage* Image);
+// The dialog's window for the back of a room, opened or brought to the front; and while it is
+// open, or null.
+ProjectorWindow* ShowProjector(const PictureView* View);
+ProjectorWindow* ProjectorOf(const PictureView* View);
+// The check's report over the picture of the room's view, while one shows; null otherwise.
+const RoomReport* ReportOf(const PictureView* RoomView);
 
 // Compares every screen pixel the picture control shows, as it is painted for the screen, with
 // what it must be: the colour of the picture pixel it belongs to, the grid's grey on the grid's
