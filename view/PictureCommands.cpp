@@ -140,8 +140,7 @@ bool PictureCommands::TakeKey(const QKeyEvent& Key) {
     if (Player.Running() && !Player.Showing()) {
         View_.EndReplay(); // the picture changed since: there is nothing of it left to step through
     }
-    if (const PictureCommand* Command =
-            CommandOfKey(Key.keyCombination(), Window_.Keys(), Now())) {
+    if (const PictureCommand* Command = CommandOfKey(Key.keyCombination(), Window_.Keys(), Now())) {
         (this->*Command->Act)();
         return true;
     }

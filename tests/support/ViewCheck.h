@@ -21,8 +21,8 @@ const RoomReport* ReportOf(const PictureView* RoomView);
 // what it must be: the colour of the picture pixel it belongs to, the grid's grey on the grid's
 // lines, and the window's colour where the picture does not reach; the readout, where it shows,
 // is left out, and so are the marker of a step being replayed, the outlines of the two pixels
-// the rule chooses between, the midpoint and the ideal lines. Empty when all agree; otherwise how many differ
-// and the first. The picture is the control's own, or the one given.
+// the rule chooses between, the midpoint and the ideal lines. Empty when all agree; otherwise how
+// many differ and the first. The picture is the control's own, or the one given.
 QString ViewDifferences(TImage* Image);
 QString ViewDifferences(TImage* Image, const QImage& Picture);
 // The same of any view of a picture.
