@@ -3,6 +3,7 @@
 #include <QKeyCombination>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // The picture's commands, one row each: what the menu shows, the keys that act, and the key
@@ -36,45 +37,15 @@ struct CommandState {
     bool PointerOver = false;
 };
 
-// What the commands do: one verb a command.
-class CommandTarget {
-public:
-    virtual ~CommandTarget() = default;
-
-    virtual void Undo() = 0;
-    virtual void Redo() = 0;
-    virtual void ZoomIn() = 0;
-    virtual void ZoomOut() = 0;
-    virtual void RealSize() = 0;
-    virtual void SwitchGrid() = 0;
-    virtual void SwitchLines() = 0;
-    virtual void CheckSides() = 0;
-    virtual void ShowLarge() = 0;
-    virtual void SwitchFullScreen() = 0;
-    virtual void LeaveFullScreen() = 0;
-    virtual void Guess() = 0;
-    virtual void SaveImage() = 0;
-    virtual void SaveView() = 0;
-    virtual void SaveSteps() = 0;
-    virtual void CopyView() = 0;
-    virtual void CopyPicture() = 0;
-    virtual void Replay() = 0;
-    virtual void CopySteps() = 0;
-    virtual void ShowMenu() = 0;
+// What the commands do: one verb a command, each given by the view's commands (see
+// PictureCommands.cpp), by its name.
+struct CommandVerbs {
+    std::function<void()> Undo, Redo, ZoomIn, ZoomOut, RealSize, SwitchGrid, SwitchLines,
+        CheckSides, ShowLarge, SwitchFullScreen, LeaveFullScreen, Guess, SaveImage, SaveView,
+        SaveSteps, CopyView, CopyPicture, Replay, CopySteps, ShowMenu;
     // While a replay runs.
-    virtual void PauseOrGoOn() = 0;
-    virtual void StepBack() = 0;
-    virtual void StepForward() = 0;
-    virtual void ToFirst() = 0;
-    virtual void ToLast() = 0;
-    virtual void SideBack() = 0;
-    virtual void NextSide() = 0;
-    virtual void NextFault() = 0;
-    virtual void Faster() = 0;
-    virtual void Slower() = 0;
-    virtual void EndReplay() = 0;
-    virtual void AnswerKeeps() = 0;
-    virtual void AnswerMoves() = 0;
+    std::function<void()> PauseOrGoOn, StepBack, StepForward, ToFirst, ToLast, SideBack, NextSide,
+        NextFault, Faster, Slower, EndReplay, AnswerKeeps, AnswerMoves;
 };
 
 // Which window's keys a command's keys are: both, the dialog's, or the room's.
@@ -89,7 +60,7 @@ struct PictureCommand {
     // a keyboard types them with Shift, or another key for the same, that act unnamed.
     std::vector<QKeyCombination> Keys;
     std::vector<QKeyCombination> AlsoKeys;
-    void (CommandTarget::*Act)();
+    std::function<void()> CommandVerbs::*Act;
     // When it can act: its menu item is enabled, and its keys act.
     bool (*CanAct)(const CommandState&);
     // Its keys taken even where it cannot act, so that they never reach a field: the picture's

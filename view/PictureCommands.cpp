@@ -18,7 +18,7 @@
 namespace {
 
 // What the menu says an undo or a redo would go over.
-ChangeOver Over(const ChangeHistory::Change* What) {
+ChangeOver ChangeOf(const ChangeHistory::Change* What) {
     if (!What) {
         return {};
     }
@@ -50,12 +50,12 @@ bool WritesIntoAField(const QKeyEvent& Key) {
 } // namespace
 
 PictureCommands::PictureCommands(PictureView& View, PictureWindow& Window)
-    : QObject(&View), View_(View), Window_(Window), Menu_(&View, *this) {
+    : QObject(&View), View_(View), Window_(Window), Verbs_(Verbs()), Menu_(&View, Verbs_) {
     // The keys work from anywhere in the window, the menu key over the picture.
     qApp->installEventFilter(this);
 }
 
-CommandState PictureCommands::Now() const {
+CommandState PictureCommands::State() const {
     CommandState Now;
     Now.HasPicture = View_.Picture() != nullptr;
     Now.HasSteps = View_.LastChange() != nullptr;
@@ -64,8 +64,8 @@ CommandState PictureCommands::Now() const {
     Now.GridOn = View_.GridOn();
     Now.LinesOn = View_.LinesOn();
     if (const ChangeHistory* History = View_.Canvas() ? View_.Canvas()->History() : nullptr) {
-        Now.Undo = Over(History->ToUndo());
-        Now.Redo = Over(History->ToRedo());
+        Now.Undo = ChangeOf(History->ToUndo());
+        Now.Redo = ChangeOf(History->ToRedo());
     }
     if (const PictureReplay* Replay = View_.Replay()) {
         Now.Replaying = true;
@@ -77,27 +77,56 @@ CommandState PictureCommands::Now() const {
     return Now;
 }
 
-void PictureCommands::Undo() {
-    if (TCanvas* Canvas = View_.Canvas()) {
-        View_.EndReplay();
-        Canvas->Undo();
-    }
+CommandVerbs PictureCommands::Verbs() {
+    PictureView& View = View_;
+    PictureWindow& Window = Window_;
+    ReplayPlayer& Player = View.Player();
+    const auto Undo = [&View](bool (TCanvas::*Go)()) {
+        return [&View, Go] {
+            if (TCanvas* Canvas = View.Canvas()) {
+                View.EndReplay();
+                (Canvas->*Go)();
+            }
+        };
+    };
+    return {
+        .Undo = Undo(&TCanvas::Undo),
+        .Redo = Undo(&TCanvas::Redo),
+        .ZoomIn = [&View] { View.ZoomBy(1); },
+        .ZoomOut = [&View] { View.ZoomBy(-1); },
+        .RealSize = [&View] { View.ZoomToRealSize(); },
+        .SwitchGrid = [&View] { View.SetGridOn(!View.GridOn()); },
+        .SwitchLines = [&View] { View.SetLinesOn(!View.LinesOn()); },
+        .CheckSides = [this] { ReportTheCheck(); },
+        .ShowLarge = [&Window] { Window.ShowLarge(); },
+        .SwitchFullScreen = [&Window] { Window.SetFullScreen(!Window.FullScreen()); },
+        .LeaveFullScreen = [&Window] { Window.SetFullScreen(false); },
+        .Guess = [&View] { View.StartReplay(true); },
+        .SaveImage = [&View] { SavePicture(View); },
+        .SaveView = [&View] { SaveView(View); },
+        .SaveSteps = [&View] { SaveSteps(View); },
+        .CopyView = [&View] { CopyView(View); },
+        .CopyPicture = [&View] { CopyPicture(View); },
+        .Replay = [&View] { View.StartReplay(); },
+        .CopySteps = [&View] { CopySteps(View); },
+        .ShowMenu = [this] { ShowMenuAt(QCursor::pos()); },
+        .PauseOrGoOn = [&Player] { Player.PauseOrGoOn(); },
+        .StepBack = [&Player] { Player.StepBack(); },
+        .StepForward = [&Player] { Player.StepForward(); },
+        .ToFirst = [&Player] { Player.ToFirst(); },
+        .ToLast = [&Player] { Player.ToLast(); },
+        .SideBack = [&Player] { Player.ToSide(-1); },
+        .NextSide = [&Player] { Player.ToSide(1); },
+        .NextFault = [&Player] { Player.ToNextFault(); },
+        .Faster = [&Player] { Player.ChangePace(1); },
+        .Slower = [&Player] { Player.ChangePace(-1); },
+        .EndReplay = [&View] { View.EndReplay(); },
+        .AnswerKeeps = [&Player] { Player.Answer(false); },
+        .AnswerMoves = [&Player] { Player.Answer(true); },
+    };
 }
 
-void PictureCommands::Redo() {
-    if (TCanvas* Canvas = View_.Canvas()) {
-        View_.EndReplay();
-        Canvas->Redo();
-    }
-}
-
-void PictureCommands::ZoomIn() { View_.ZoomBy(1); }
-void PictureCommands::ZoomOut() { View_.ZoomBy(-1); }
-void PictureCommands::RealSize() { View_.ZoomToRealSize(); }
-void PictureCommands::SwitchGrid() { View_.SetGridOn(!View_.GridOn()); }
-void PictureCommands::SwitchLines() { View_.SetLinesOn(!View_.LinesOn()); }
-
-void PictureCommands::CheckSides() {
+void PictureCommands::ReportTheCheck() {
     const ChangeRecord* Last = View_.LastChange();
     if (!Last) {
         return;
@@ -107,41 +136,15 @@ void PictureCommands::CheckSides() {
     Window_.ShowCheck(QStringLiteral("Conferir os lados"), CheckReport(Sides, SideCheck(Sides)));
 }
 
-void PictureCommands::ShowLarge() { Window_.ShowLarge(); }
-void PictureCommands::SwitchFullScreen() { Window_.SetFullScreen(!Window_.FullScreen()); }
-void PictureCommands::LeaveFullScreen() { Window_.SetFullScreen(false); }
-void PictureCommands::Guess() { View_.StartReplay(true); }
-void PictureCommands::SaveImage() { SavePicture(View_); }
-void PictureCommands::SaveView() { ::SaveView(View_); }
-void PictureCommands::SaveSteps() { ::SaveSteps(View_); }
-void PictureCommands::CopyView() { ::CopyView(View_); }
-void PictureCommands::CopyPicture() { ::CopyPicture(View_); }
-void PictureCommands::Replay() { View_.StartReplay(); }
-void PictureCommands::CopySteps() { ::CopySteps(View_); }
-void PictureCommands::ShowMenu() { ShowMenuAt(QCursor::pos()); }
-void PictureCommands::PauseOrGoOn() { View_.Player().PauseOrGoOn(); }
-void PictureCommands::StepBack() { View_.Player().StepBack(); }
-void PictureCommands::StepForward() { View_.Player().StepForward(); }
-void PictureCommands::ToFirst() { View_.Player().ToFirst(); }
-void PictureCommands::ToLast() { View_.Player().ToLast(); }
-void PictureCommands::SideBack() { View_.Player().ToSide(-1); }
-void PictureCommands::NextSide() { View_.Player().ToSide(1); }
-void PictureCommands::NextFault() { View_.Player().ToNextFault(); }
-void PictureCommands::Faster() { View_.Player().ChangePace(1); }
-void PictureCommands::Slower() { View_.Player().ChangePace(-1); }
-void PictureCommands::EndReplay() { View_.EndReplay(); }
-void PictureCommands::AnswerKeeps() { View_.Player().Answer(false); }
-void PictureCommands::AnswerMoves() { View_.Player().Answer(true); }
-
-void PictureCommands::ShowMenuAt(QPoint GlobalPosition) { Menu_.Show(GlobalPosition, Now()); }
+void PictureCommands::ShowMenuAt(QPoint GlobalPosition) { Menu_.Show(GlobalPosition, State()); }
 
 bool PictureCommands::TakeKey(const QKeyEvent& Key) {
     ReplayPlayer& Player = View_.Player();
     if (Player.Running() && !Player.Showing()) {
         View_.EndReplay(); // the picture changed since: there is nothing of it left to step through
     }
-    if (const PictureCommand* Command = CommandOfKey(Key.keyCombination(), Window_.Keys(), Now())) {
-        (this->*Command->Act)();
+    if (const PictureCommand* Command = CommandOfKey(Key.keyCombination(), Window_.Keys(), State())) {
+        (Verbs_.*Command->Act)();
         return true;
     }
     // While a replay is on the screen the person is watching the picture, not a field: what

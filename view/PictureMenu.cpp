@@ -23,7 +23,7 @@ void PictureMenu::Make() {
             Action->setShortcutContext(Qt::WidgetShortcut);
         }
         const auto Act = Command.Act;
-        QObject::connect(Action, &QAction::triggered, Menu_, [this, Act] { (Target_.*Act)(); });
+        QObject::connect(Action, &QAction::triggered, Menu_, [this, Act] { (Verbs_.*Act)(); });
     }
 }
 

@@ -11,7 +11,7 @@ class QWidget;
 // with a text an item, enabled where it can act, named by the keys that act.
 class PictureMenu {
 public:
-    PictureMenu(QWidget* View, CommandTarget& Target) : View_(View), Target_(Target) {}
+    PictureMenu(QWidget* View, const CommandVerbs& Verbs) : View_(View), Verbs_(Verbs) {}
 
     void Show(QPoint GlobalPosition, const CommandState& Now);
 
@@ -19,6 +19,6 @@ private:
     void Make();
 
     QWidget* View_;
-    CommandTarget& Target_;
+    const CommandVerbs& Verbs_;
     QMenu* Menu_ = nullptr;
 };
