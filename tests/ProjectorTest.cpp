@@ -210,7 +210,7 @@ void ProjectorTest::f11_and_the_menu_open_one_window_of_the_picture() {
                             .arg(Screen.height())));
     // Resizable, unlike the dialog.
     QVERIFY(Room->minimumSize() != Room->maximumSize());
-    QVERIFY(Room->View()->ForTheRoom());
+    QVERIFY(Room->View()->Style().FromAfar);
     QVERIFY(Room->isActiveWindow() || QApplication::activeWindow() == Room);
     // F11 in the dialog again, and the menu's item, bring the same window to the front.
     Form->Handle()->activateWindow();

@@ -37,7 +37,6 @@ public:
     ~PictureView() override;
 
     const ViewStyle& Style() const { return Style_; }
-    bool ForTheRoom() const { return Style_.FromAfar; }
     // The picture shown: the canvas's, once it is in being.
     void SetCanvas(TCanvas* Canvas);
     TCanvas* Canvas() const { return Canvas_; }
@@ -107,11 +106,6 @@ public:
     // The window went full screen, or back: a view that fits the last figure fits it again,
     // unless the person has zoomed or dragged it since it last did.
     void FullScreenChanged();
-    // How wide, in device pixels, the marker's rings and the outlines of the rule's two pixels
-    // are, and the ideal lines: as a picture pixel at the real size, on an ordinary screen the
-    // lines one device pixel; seen from afar, wider with the window's height.
-    int Stroke() const;
-    int LineStroke() const;
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -125,6 +119,11 @@ protected:
 
 private:
     PictureView(QWidget* Parent, PictureView* Shows, ViewStyle Style);
+    // How wide, in device pixels, the marker's rings and the outlines of the rule's two pixels
+    // are, and the ideal lines: as a picture pixel at the real size, on an ordinary screen the
+    // lines one device pixel; seen from afar, wider with the window's height.
+    int Stroke() const;
+    int LineStroke() const;
     // The factor at which the last change's figure fits whole, centred on it.
     void FitLastFigure();
     // After the person zoomed: the step, the cursor, the screen and the readout follow.
