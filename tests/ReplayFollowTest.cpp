@@ -33,7 +33,18 @@ private Q_SLOTS:
     void a_clear_leaves_the_view_where_it_is();
     void the_view_moves_seldom_along_the_picture_s_edges_data();
     void the_view_moves_seldom_along_the_picture_s_edges();
+
+private:
+    // The replayed step's cell is whole on the screen.
+    bool StepInSight() const;
 };
+
+bool ReplayFollowTest::StepInSight() const {
+    const QRect Area = View->Replay()->StepArea();
+    const int Cell = View->CellSize();
+    return QRect(QPoint(), View->size() * View->devicePixelRatioF())
+        .contains(QRect(Area.center() * Cell - View->Origin(), QSize(Cell, Cell)));
+}
 
 // Magnified 16x at the picture's far corner, the view goes to the notice's step so that its middle
 // is in the middle of the view, not one of its corners.
@@ -135,28 +146,22 @@ void ReplayFollowTest::the_view_keeps_the_step_in_sight() {
 void ReplayFollowTest::a_drag_stops_the_following_until_the_next_replay() {
     Draw(0, {"50", "30", "500", "400", "300"});
     Wheel(View, QPoint(320, 240), 4); // 16x about the middle, far from every step
-    const auto InSight = [this] {
-        const QRect Area = View->Replay()->StepArea();
-        const int Cell = View->CellSize();
-        return QRect(QPoint(), View->size() * View->devicePixelRatioF())
-            .contains(QRect(Area.center() * Cell - View->Origin(), QSize(Cell, Cell)));
-    };
     Press(Qt::Key_F5);
     Press(Qt::Key_Space);
     Press(Qt::Key_Right);
-    QVERIFY(InSight());
+    QVERIFY(StepInSight());
     Drag(View, QPoint(300, 200), QPoint(250, 150));
     const QPoint Dragged = View->Origin();
     for (int Step = 0; Step < 300; ++Step) {
         Press(Qt::Key_Right);
     }
     QCOMPARE(View->Origin(), Dragged);
-    QVERIFY(!InSight());
+    QVERIFY(!StepInSight());
     Press(Qt::Key_F5);
     Press(Qt::Key_Space);
     for (int Step = 0; Step < 300; ++Step) {
         Press(Qt::Key_Right);
-        QVERIFY(InSight());
+        QVERIFY(StepInSight());
     }
 }
 
@@ -175,16 +180,10 @@ void ReplayFollowTest::what_keeps_and_what_stops_the_following() {
     QFETCH(bool, follows);
     Draw(0, {"50", "30", "500", "400", "300"});
     Wheel(View, QPoint(320, 240), 4);
-    const auto InSight = [this] {
-        const QRect Area = View->Replay()->StepArea();
-        const int Cell = View->CellSize();
-        return QRect(QPoint(), View->size() * View->devicePixelRatioF())
-            .contains(QRect(Area.center() * Cell - View->Origin(), QSize(Cell, Cell)));
-    };
     Press(Qt::Key_F5);
     Press(Qt::Key_Space);
     Press(Qt::Key_Right);
-    QVERIFY(InSight());
+    QVERIFY(StepInSight());
     const qreal Ratio = View->devicePixelRatioF();
     const auto Under = [&](QPoint At) { return View->PixelAt((QPointF(At) * Ratio).toPoint()); };
     switch (gesture) {
@@ -218,7 +217,7 @@ void ReplayFollowTest::what_keeps_and_what_stops_the_following() {
     bool AllInSight = true;
     for (int Step = 0; Step < 300; ++Step) {
         Press(Qt::Key_Right);
-        AllInSight = AllInSight && InSight();
+        AllInSight = AllInSight && StepInSight();
     }
     QCOMPARE(AllInSight, follows);
     if (!follows) {
