@@ -4,6 +4,7 @@
 // the textbook rule chooses from next, those two are outlined (the one it takes whole, the other
 // in dashes), and the readout works the value out; at its last pixel, and on a run along a row or
 // a column, nothing of a next pixel shows.
+#include "support/EightDirections.h"
 #include "support/RecordingCanvas.h"
 #include "support/TextbookLine.h"
 
@@ -77,21 +78,7 @@ private Q_SLOTS:
     void every_side_shows_its_rule_on_the_screen();
 };
 
-void SideOnScreenTest::every_side_shows_its_rule_on_the_screen_data() {
-    QTest::addColumn<int>("towardsX");
-    QTest::addColumn<int>("towardsY");
-    QTest::addColumn<bool>("inward");
-    for (const bool Inward : {false, true}) {
-        for (const int Sx : {1, -1}) {
-            for (const int Sy : {1, -1}) {
-                QTest::addRow("far end %s and %s, drawn %s", Sx > 0 ? "right" : "left",
-                              Sy > 0 ? "below" : "above",
-                              Inward ? "towards (100, 100)" : "from (100, 100)")
-                    << Sx << Sy << Inward;
-            }
-        }
-    }
-}
+void SideOnScreenTest::every_side_shows_its_rule_on_the_screen_data() { EightDirectionsData(); }
 
 void SideOnScreenTest::every_side_shows_its_rule_on_the_screen() {
     QFETCH(int, towardsX);
@@ -107,75 +94,71 @@ void SideOnScreenTest::every_side_shows_its_rule_on_the_screen() {
     View.ZoomBy(3, QPoint());
     QCOMPARE(View.Factor(), 8);
     const int Cell = View.CellSize();
-    const QPoint Centre(100, 100);
-    for (int Dx = 0; Dx <= 40; ++Dx) {
-        for (int Dy = Dx == 0 ? 1 : 0; Dy <= 40; ++Dy) {
-            const QPoint Far = Centre + QPoint(towardsX * Dx, towardsY * Dy);
-            const QPoint From = inward ? Far : Centre;
-            const QPoint To = inward ? Centre : Far;
-            const TextbookLine Line = Textbook(From, To);
-            Event([&] {
-                Canvas->BeginSide({From.x(), From.y(), To.x(), To.y()}, "lado");
-                for (const QPoint& Pixel : Line.Pixels) {
-                    Canvas->SetPixel(Pixel.x(), Pixel.y(), clBlack);
-                }
-            });
-            View.PictureChanged();
-            View.StartReplay();
-            QTest::keyClick(&View, Qt::Key_Space);
-            const bool Slanted = Dx > 0 && Dy > 0;
-            const int Pixels = static_cast<int>(Line.Pixels.size());
-            for (int K = 0; K < Pixels; ++K) {
-                QTest::keyClick(&View, Qt::Key_Right);
-                const QImage Screen = View.ViewImage().convertToFormat(QImage::Format_RGB32);
-                const auto CellOf = [&](QPoint Pixel) {
-                    return QRect(Pixel * Cell - View.Origin(), QSize(Cell, Cell));
-                };
-                const QString Where = QStringLiteral("(%1, %2) to (%3, %4), pixel %5")
-                                          .arg(From.x())
-                                          .arg(From.y())
-                                          .arg(To.x())
-                                          .arg(To.y())
-                                          .arg(K);
-                if (!Slanted || K + 1 == Pixels) {
-                    QVERIFY2(!AnyOrange(Screen), qPrintable(Where + ": a next pixel outlined"));
-                    continue;
-                }
-                const auto& [Keeps, Moves] = Line.Candidates[static_cast<std::size_t>(K)];
-                const bool Moving = Line.Decisions[static_cast<std::size_t>(K)] > 0;
-                // The one taken twice as thick as the other's dashes: its outline's second ring
-                // of device pixels is orange too, the other's not; the other's first is, in part.
-                const QRect Taken = OutlineOf(Screen, CellOf(Moving ? Moves : Keeps));
-                const QRect Other = OutlineOf(Screen, CellOf(Moving ? Keeps : Moves));
-                QVERIFY2(Taken.width() * 2 >= Cell && Taken.height() * 2 >= Cell &&
-                             Other.width() * 2 >= Cell && Other.height() * 2 >= Cell,
-                         qPrintable(Where + ": an outline too small"));
-                const double TakenInside = Outlined(Screen, Taken.adjusted(1, 1, -1, -1));
-                const double OtherInside = Outlined(Screen, Other.adjusted(1, 1, -1, -1));
-                const double OtherEdge = Outlined(Screen, Other);
-                QVERIFY2(TakenInside > 0.25 && OtherInside < 0.1 && OtherEdge > 0.25,
-                         qPrintable(Where + QStringLiteral(": outlined %1 inside, the other %2 "
-                                                           "inside and %3 at its edge")
-                                                .arg(TakenInside)
-                                                .arg(OtherInside)
-                                                .arg(OtherEdge)));
-                // The midpoint's square, in a colour of its own, about the point itself.
-                const QPointF Midpoint = Line.Midpoints[static_cast<std::size_t>(K)];
-                const QPoint At(
-                    static_cast<int>(std::floor((Midpoint.x() + 0.5) * Cell)) - View.Origin().x(),
-                    static_cast<int>(std::floor((Midpoint.y() + 0.5) * Cell)) - View.Origin().y());
-                for (const QPoint Near :
-                     {At, At + QPoint(-1, -1), At + QPoint(-1, 0), At + QPoint(0, -1)}) {
-                    QVERIFY2(Is(Screen, Near, PictureView::MidpointColour),
-                             qPrintable(Where + ": no midpoint"));
-                }
-                const auto* Readout = View.findChild<QLabel*>(QStringLiteral("figuras-readout"));
-                QVERIFY2(Readout && Readout->text().contains(
-                                        "p = " + Working(Line, static_cast<std::size_t>(K))),
-                         qPrintable(Where + ": " + (Readout ? Readout->text() : QString())));
+    for (const DirectedSide& Side : EverySide(towardsX, towardsY, inward)) {
+        const QPoint From = Side.From;
+        const QPoint To = Side.To;
+        const TextbookLine Line = Textbook(From, To);
+        Event([&] {
+            Canvas->BeginSide({From.x(), From.y(), To.x(), To.y()}, "lado");
+            for (const QPoint& Pixel : Line.Pixels) {
+                Canvas->SetPixel(Pixel.x(), Pixel.y(), clBlack);
             }
-            View.EndReplay();
+        });
+        View.PictureChanged();
+        View.StartReplay();
+        QTest::keyClick(&View, Qt::Key_Space);
+        const bool Slanted = Side.Dx > 0 && Side.Dy > 0;
+        const int Pixels = static_cast<int>(Line.Pixels.size());
+        for (int K = 0; K < Pixels; ++K) {
+            QTest::keyClick(&View, Qt::Key_Right);
+            const QImage Screen = View.ViewImage().convertToFormat(QImage::Format_RGB32);
+            const auto CellOf = [&](QPoint Pixel) {
+                return QRect(Pixel * Cell - View.Origin(), QSize(Cell, Cell));
+            };
+            const QString Where = QStringLiteral("(%1, %2) to (%3, %4), pixel %5")
+                                      .arg(From.x())
+                                      .arg(From.y())
+                                      .arg(To.x())
+                                      .arg(To.y())
+                                      .arg(K);
+            if (!Slanted || K + 1 == Pixels) {
+                QVERIFY2(!AnyOrange(Screen), qPrintable(Where + ": a next pixel outlined"));
+                continue;
+            }
+            const auto& [Keeps, Moves] = Line.Candidates[static_cast<std::size_t>(K)];
+            const bool Moving = Line.Decisions[static_cast<std::size_t>(K)] > 0;
+            // The one taken twice as thick as the other's dashes: its outline's second ring
+            // of device pixels is orange too, the other's not; the other's first is, in part.
+            const QRect Taken = OutlineOf(Screen, CellOf(Moving ? Moves : Keeps));
+            const QRect Other = OutlineOf(Screen, CellOf(Moving ? Keeps : Moves));
+            QVERIFY2(Taken.width() * 2 >= Cell && Taken.height() * 2 >= Cell &&
+                         Other.width() * 2 >= Cell && Other.height() * 2 >= Cell,
+                     qPrintable(Where + ": an outline too small"));
+            const double TakenInside = Outlined(Screen, Taken.adjusted(1, 1, -1, -1));
+            const double OtherInside = Outlined(Screen, Other.adjusted(1, 1, -1, -1));
+            const double OtherEdge = Outlined(Screen, Other);
+            QVERIFY2(TakenInside > 0.25 && OtherInside < 0.1 && OtherEdge > 0.25,
+                     qPrintable(Where + QStringLiteral(": outlined %1 inside, the other %2 "
+                                                       "inside and %3 at its edge")
+                                            .arg(TakenInside)
+                                            .arg(OtherInside)
+                                            .arg(OtherEdge)));
+            // The midpoint's square, in a colour of its own, about the point itself.
+            const QPointF Midpoint = Line.Midpoints[static_cast<std::size_t>(K)];
+            const QPoint At(
+                static_cast<int>(std::floor((Midpoint.x() + 0.5) * Cell)) - View.Origin().x(),
+                static_cast<int>(std::floor((Midpoint.y() + 0.5) * Cell)) - View.Origin().y());
+            for (const QPoint Near :
+                 {At, At + QPoint(-1, -1), At + QPoint(-1, 0), At + QPoint(0, -1)}) {
+                QVERIFY2(Is(Screen, Near, PictureView::MidpointColour),
+                         qPrintable(Where + ": no midpoint"));
+            }
+            const auto* Readout = View.findChild<QLabel*>(QStringLiteral("figuras-readout"));
+            QVERIFY2(Readout && Readout->text().contains(
+                                    "p = " + Working(Line, static_cast<std::size_t>(K))),
+                     qPrintable(Where + ": " + (Readout ? Readout->text() : QString())));
         }
+        View.EndReplay();
     }
 }
 

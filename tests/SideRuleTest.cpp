@@ -3,6 +3,7 @@
 // decision values and their working in the copied table, the words and the working of the
 // readout, the midpoint the rule looks at next and the two pixels it chooses between, the rule's
 // own pixels and the check.
+#include "support/EightDirections.h"
 #include "support/RecordingCanvas.h"
 #include "support/TextbookLine.h"
 
@@ -67,21 +68,7 @@ private Q_SLOTS:
     void a_side_left_short_of_its_corner_ends_at_its_last_pixel();
 };
 
-void SideRuleTest::every_side_reads_as_the_textbook_rule_data() {
-    QTest::addColumn<int>("towardsX");
-    QTest::addColumn<int>("towardsY");
-    QTest::addColumn<bool>("inward");
-    for (const bool Inward : {false, true}) {
-        for (const int Sx : {1, -1}) {
-            for (const int Sy : {1, -1}) {
-                QTest::addRow("far end %s and %s, drawn %s", Sx > 0 ? "right" : "left",
-                              Sy > 0 ? "below" : "above",
-                              Inward ? "towards (100, 100)" : "from (100, 100)")
-                    << Sx << Sy << Inward;
-            }
-        }
-    }
-}
+void SideRuleTest::every_side_reads_as_the_textbook_rule_data() { EightDirectionsData(); }
 
 // Each side is drawn as the textbook rule draws it, so the check must find every pixel right and
 // the readout must say, pixel by pixel, what the textbook rule does next.
@@ -91,87 +78,83 @@ void SideRuleTest::every_side_reads_as_the_textbook_rule() {
     QFETCH(bool, inward);
     const auto Canvas = RecordingCanvas();
     const int Bottom = Canvas->Height() - 1;
-    const QPoint Centre(100, 100);
-    for (int Dx = 0; Dx <= 40; ++Dx) {
-        for (int Dy = Dx == 0 ? 1 : 0; Dy <= 40; ++Dy) {
-            const QPoint Far = Centre + QPoint(towardsX * Dx, towardsY * Dy);
-            const QPoint From = inward ? Far : Centre;
-            const QPoint To = inward ? Centre : Far;
-            const TextbookLine Line = Textbook(From, To);
-            // The name tells a failure's side.
-            const QString Name = QStringLiteral("de (%1, %2) a (%3, %4)")
-                                     .arg(From.x())
-                                     .arg(From.y())
-                                     .arg(To.x())
-                                     .arg(To.y());
-            Event([&] {
-                Canvas->BeginSide({From.x(), From.y(), To.x(), To.y()}, Name.toStdString());
-                for (const QPoint& Pixel : Line.Pixels) {
-                    Canvas->SetPixel(Pixel.x(), Pixel.y(), clBlack);
-                }
-            });
-            const ChangeRecord& Record = *Canvas->LastChange();
-            const int Pixels = static_cast<int>(Line.Pixels.size());
-            QCOMPARE(Record.StepCount(), Pixels);
-            const StepSides Sides(Record);
-            const SideRule& Rule = Sides.Rule(0);
-            QCOMPARE(Rule.Pixels(), Pixels);
-            // A run along a row or a column has nothing to decide.
-            const bool Slanted = Dx > 0 && Dy > 0;
-            const QStringList Table = StepsTable(Record, Canvas->Bitmap().size()).split('\n');
-            for (int K = 0; K < Pixels; ++K) {
-                const QPoint At = Line.Pixels[static_cast<std::size_t>(K)];
-                const int P = Line.Decisions[static_cast<std::size_t>(K)];
-                const SideRule::Pixel RuleAt = Rule.PixelAt(K);
-                // The step's row of the table, its readout, the midpoint and the rule's pixel in
-                // one text: a failure shows them all, under the side's name.
-                const std::optional<StepSides::Choice> Choice = Sides.ChoiceAfter(K);
-                const QString Is =
-                    QStringList{
-                        Table[K + 1], ExplainStep(Sides, K + 1), Shown(Sides.MidpointAfter(K)),
-                        Shown(Choice ? std::optional(std::pair(Choice->Keeps, Choice->Moves))
-                                     : std::nullopt,
-                              Choice && Choice->MovesNext),
-                        QStringLiteral("regra (%1, %2)").arg(RuleAt.X).arg(RuleAt.Y)}
-                        .join('\n');
-                const QString Row = QStringList{QString::number(K + 1),
-                                                QStringLiteral("pixel"),
-                                                QString::number(At.x()),
-                                                QString::number(Bottom - At.y()),
-                                                QString::number(At.x()),
-                                                QString::number(At.y()),
-                                                QStringLiteral("preto"),
-                                                Name,
-                                                Slanted ? QString::number(P) : QString(),
-                                                QStringLiteral("sim"),
-                                                Slanted ? QString::number(Dx) : QString(),
-                                                Slanted ? QString::number(Dy) : QString(),
-                                                Slanted ? Working(Line, K) : QString()}
-                                        .join('\t');
-                const bool Last = K + 1 == Pixels;
-                const QString Explained =
-                    Slanted
-                        ? Name + QStringLiteral("\nDx = %1, Dy = %2\np = ").arg(Dx).arg(Dy) +
+    for (const DirectedSide& Side : EverySide(towardsX, towardsY, inward)) {
+        const int Dx = Side.Dx;
+        const int Dy = Side.Dy;
+        const QPoint From = Side.From;
+        const QPoint To = Side.To;
+        const TextbookLine Line = Textbook(From, To);
+        // The name tells a failure's side.
+        const QString Name = QStringLiteral("de (%1, %2) a (%3, %4)")
+                                 .arg(From.x())
+                                 .arg(From.y())
+                                 .arg(To.x())
+                                 .arg(To.y());
+        Event([&] {
+            Canvas->BeginSide({From.x(), From.y(), To.x(), To.y()}, Name.toStdString());
+            for (const QPoint& Pixel : Line.Pixels) {
+                Canvas->SetPixel(Pixel.x(), Pixel.y(), clBlack);
+            }
+        });
+        const ChangeRecord& Record = *Canvas->LastChange();
+        const int Pixels = static_cast<int>(Line.Pixels.size());
+        QCOMPARE(Record.StepCount(), Pixels);
+        const StepSides Sides(Record);
+        const SideRule& Rule = Sides.Rule(0);
+        QCOMPARE(Rule.Pixels(), Pixels);
+        // A run along a row or a column has nothing to decide.
+        const bool Slanted = Dx > 0 && Dy > 0;
+        const QStringList Table = StepsTable(Record, Canvas->Bitmap().size()).split('\n');
+        for (int K = 0; K < Pixels; ++K) {
+            const QPoint At = Line.Pixels[static_cast<std::size_t>(K)];
+            const int P = Line.Decisions[static_cast<std::size_t>(K)];
+            const SideRule::Pixel RuleAt = Rule.PixelAt(K);
+            // The step's row of the table, its readout, the midpoint and the rule's pixel in
+            // one text: a failure shows them all, under the side's name.
+            const std::optional<StepSides::Choice> Choice = Sides.ChoiceAfter(K);
+            const QString Is =
+                QStringList{Table[K + 1], ExplainStep(Sides, K + 1), Shown(Sides.MidpointAfter(K)),
+                            Shown(Choice ? std::optional(std::pair(Choice->Keeps, Choice->Moves))
+                                         : std::nullopt,
+                                  Choice && Choice->MovesNext),
+                            QStringLiteral("regra (%1, %2)").arg(RuleAt.X).arg(RuleAt.Y)}
+                    .join('\n');
+            const QString Row = QStringList{QString::number(K + 1),
+                                            QStringLiteral("pixel"),
+                                            QString::number(At.x()),
+                                            QString::number(Bottom - At.y()),
+                                            QString::number(At.x()),
+                                            QString::number(At.y()),
+                                            QStringLiteral("preto"),
+                                            Name,
+                                            Slanted ? QString::number(P) : QString(),
+                                            QStringLiteral("sim"),
+                                            Slanted ? QString::number(Dx) : QString(),
+                                            Slanted ? QString::number(Dy) : QString(),
+                                            Slanted ? Working(Line, K) : QString()}
+                                    .join('\t');
+            const bool Last = K + 1 == Pixels;
+            const QString Explained =
+                Slanted ? Name + QStringLiteral("\nDx = %1, Dy = %2\np = ").arg(Dx).arg(Dy) +
                               Working(Line, K) +
                               (Last ? QStringLiteral(": último pixel do lado")
                                     : QStringLiteral(" %1 0: o seguinte %2")
                                           .arg(P > 0 ? QStringLiteral(">") : QStringLiteral("≤"),
                                                Decides(Line, From, To, P)))
                         : Name;
-                const std::optional<QPointF> Midpoint =
-                    Slanted && !Last ? std::optional(Line.Midpoints[static_cast<std::size_t>(K)])
-                                     : std::nullopt;
-                const auto Candidates =
-                    Slanted && !Last ? std::optional(Line.Candidates[static_cast<std::size_t>(K)])
-                                     : std::nullopt;
-                const QString Should =
-                    QStringList{Row, Explained, Shown(Midpoint), Shown(Candidates, P > 0),
-                                QStringLiteral("regra (%1, %2)").arg(At.x()).arg(At.y())}
-                        .join('\n');
-                QCOMPARE(Is, Should);
-            }
-            QVERIFY2(SideCheck(Sides).AllRight(), qPrintable(Name));
+            const std::optional<QPointF> Midpoint =
+                Slanted && !Last ? std::optional(Line.Midpoints[static_cast<std::size_t>(K)])
+                                 : std::nullopt;
+            const auto Candidates =
+                Slanted && !Last ? std::optional(Line.Candidates[static_cast<std::size_t>(K)])
+                                 : std::nullopt;
+            const QString Should =
+                QStringList{Row, Explained, Shown(Midpoint), Shown(Candidates, P > 0),
+                            QStringLiteral("regra (%1, %2)").arg(At.x()).arg(At.y())}
+                    .join('\n');
+            QCOMPARE(Is, Should);
         }
+        QVERIFY2(SideCheck(Sides).AllRight(), qPrintable(Name));
     }
 }
 

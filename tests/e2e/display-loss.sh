@@ -7,7 +7,6 @@
 set -euo pipefail
 figuras=$1 compositor_error=$2
 source "$(dirname "$0")/own-display.sh"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 expected="figuras: Perdeu-se a ligação ao ecrã gráfico; o Figuras termina."
 
 # Starts the program in the environment given, waits for its window, ends what serves it (the

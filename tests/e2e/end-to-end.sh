@@ -8,16 +8,13 @@
 set -euo pipefail
 
 figuras=$1 send_close=$2 render_reference=$3 shots=$4 ping_window=$5
-fail() {
-    echo "FAIL: $*" >&2
+# A failure leaves the screen as it was, and says what it showed, for a failure seen only in a log.
+on_failure() {
     import -window root "$shots/failed.png" 2>/dev/null || true
-    # What was on the screen, for a failure seen only in a log.
     for shown in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
         echo "shown: \"$(xdotool getwindowname "$shown" 2>/dev/null)\"" \
             "$(xdotool getwindowgeometry "$shown" 2>/dev/null | sed -n 's/ *Geometry: //p')" >&2
     done
-    [ -s "$work/figuras.log" ] && sed 's/^/figuras: /' "$work/figuras.log" >&2
-    exit 1
 }
 mkdir -p "$shots"
 rm -f "$shots"/*.png

@@ -1,7 +1,7 @@
 # Sourced by what shows the real program: makes a scratch folder $work, starts an Xvfb of its own
 # on a free display and points DISPLAY at it. Defines start_window_manager, which puts openbox on
-# it. On exit it ends the program whose process is in $figuras_pid, the window manager and the
-# Xvfb, and removes $work.
+# it, and fail, unless the script has a fail of its own. On exit it ends the program whose process
+# is in $figuras_pid, the window manager and the Xvfb, and removes $work.
 
 work=$(mktemp -d)
 xvfb_pid='' figuras_pid='' openbox_pid=''
@@ -12,6 +12,20 @@ end_own_display() {
     rm -rf "$work"
 }
 trap end_own_display EXIT
+
+# fail MESSAGE ends the test: it says FAIL and the message (after $test_name, where the script
+# names what it tests, as "zip"), then whatever the script's own on_failure shows (a screenshot,
+# another program's log), then what the program said in $work/figuras.log, each line marked.
+if ! declare -F fail >/dev/null; then
+    fail() {
+        echo "FAIL: ${test_name:+$test_name: }$*" >&2
+        if declare -F on_failure >/dev/null; then
+            on_failure || true
+        fi
+        [ -s "$work/figuras.log" ] && sed 's/^/figuras: /' "$work/figuras.log" >&2
+        exit 1
+    }
+fi
 
 # Xvfb picks a free display and writes its number to file descriptor 3; on a busy machine that
 # can take some seconds. Now and then, with many started at once, one names a display that lets

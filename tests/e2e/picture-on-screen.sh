@@ -1,5 +1,5 @@
 # Sourced by the tests that look at the real program's picture on the screen, after
-# own-display.sh; they define fail, and set $render_reference and $shots.
+# own-display.sh (its fail); they set $render_reference and $shots.
 
 # Keys go to the window that has the focus: before keys, wait until it is the one they are for
 # (a window just shown, a click or a box closing moves it a moment later, on a busy machine).

@@ -10,12 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
     exec dbus-run-session -- bash "$0" "$@"
 fi
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/reader.log" ] && sed 's/^/reader: /' "$work/reader.log" >&2
-    [ -s "$work/figuras.log" ] && sed 's/^/figuras: /' "$work/figuras.log" >&2
-    exit 1
-}
+# A failure shows what the screen reader said too.
+on_failure() { [ -s "$work/reader.log" ] && sed 's/^/reader: /' "$work/reader.log" >&2; }
 source "$here/own-display.sh"
 start_window_manager
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &

@@ -8,11 +8,6 @@
 set -euo pipefail
 
 figuras=$1 render_reference=$2 shots=$3
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/figuras.log" ] && sed 's/^/figuras: /' "$work/figuras.log" >&2
-    exit 1
-}
 mkdir -p "$shots"
 rm -f "$shots"/wayland-*.png
 source "$(dirname "$0")/own-display.sh"

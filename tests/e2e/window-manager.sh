@@ -7,11 +7,6 @@
 set -euo pipefail
 
 figuras=$1 send_close=$2 render_reference=$3 shots=$4
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/figuras.log" ] && sed 's/^/figuras: /' "$work/figuras.log" >&2
-    exit 1
-}
 mkdir -p "$shots"
 rm -f "$shots"/wm-*.png
 source "$(dirname "$0")/own-display.sh"

@@ -9,21 +9,12 @@
 set -euo pipefail
 source_dir=$1 first=$2 work=$3 version=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/second-clone.sh"
 : "${FIGURAS_QT_WEB:?the toolkit for the web, from scripts/web/build-qt.sh}"
 
 zip="figuras-$version-web.zip"
-bash "$(dirname "$0")/../support/last-commit.sh" "$source_dir" web "$first/build/web/package/$zip"
-rm -rf "$work"
-mkdir -p "$work"
-commit=$(git -C "$first" rev-parse HEAD)
-second=$work/elsewhere/figuras-again
-[ ${#second} -ne ${#first} ] || second+=-and-again
-git clone -q --no-checkout "$source_dir" "$second"
-git -C "$second" checkout -q --detach "$commit"
-(cd "$second" && bash scripts/web/make-site.sh) >"$work/second.log" 2>&1 ||
-    { cat "$work/second.log" >&2; fail "the page could not be made again in $second"; }
-cmp "$first/build/web/package/$zip" "$second/build/web/package/$zip" ||
-    fail "two $zip of commit ${commit:0:7}, made in $first and in $second, differ"
+make_packages() { bash scripts/web/make-site.sh; }
+made_again "$source_dir" web "$first" "$work" "the page" "$zip"
 echo "ok: two zips of the page of commit ${commit:0:7}, made in two places, are the same byte for byte"
 
 listing=$(unzip -Z1 "$first/build/web/package/$zip")

@@ -5,11 +5,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 folder=$1 wine_env=$2 shots=$3
-fail() {
-    echo "FAIL: cannot start: $*" >&2
-    [ -s "$work/figuras.log" ] && sed 's/^/figuras: /' "$work/figuras.log" >&2
-    exit 1
-}
+test_name="cannot start"
 source "$here/wine-display.sh"
 
 start_figuras "$folder"

@@ -12,11 +12,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 folder=$1 reference_exe=$2 wine_env=$3 shots=$4 name=$5
-fail() {
-    echo "FAIL: $name: $*" >&2
-    [ -s "$work/figuras.log" ] && sed 's/^/figuras: /' "$work/figuras.log" >&2
-    exit 1
-}
+test_name=$name
 mkdir -p "$shots"
 rm -f "$shots/$name"-*.png
 source "$here/wine-display.sh"

@@ -8,25 +8,12 @@
 set -euo pipefail
 source_dir=$1 first=$2 work=$3 version=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/second-clone.sh"
 : "${FIGURAS_QT_WINDOWS:?the toolkit for Windows, from scripts/windows/build-qt.sh}"
 
 zip="figuras-$version-windows-x86_64.zip" msi="figuras-$version-x86_64.msi"
-bash "$(dirname "$0")/../support/last-commit.sh" "$source_dir" windows \
-    "$first/build/windows/package/$zip" "$first/build/windows/package/$msi"
-rm -rf "$work"
-mkdir -p "$work"
-commit=$(git -C "$first" rev-parse HEAD)
-second=$work/elsewhere/figuras-again
-[ ${#second} -ne ${#first} ] || second+=-and-again
-git clone -q --no-checkout "$source_dir" "$second"
-git -C "$second" checkout -q --detach "$commit"
-(cd "$second" && bash scripts/windows/make-zip.sh && bash scripts/windows/make-installer.sh) \
-    >"$work/second.log" 2>&1 ||
-    { cat "$work/second.log" >&2; fail "the packages could not be made again in $second"; }
-for file in "$zip" "$msi"; do
-    cmp "$first/build/windows/package/$file" "$second/build/windows/package/$file" ||
-        fail "two $file of commit ${commit:0:7}, made in $first and in $second, differ"
-done
+make_packages() { bash scripts/windows/make-zip.sh && bash scripts/windows/make-installer.sh; }
+made_again "$source_dir" windows "$first" "$work" "the packages" "$zip" "$msi"
 echo "ok: two zips and two installers of commit ${commit:0:7}, made in two places, are the same byte for byte"
 
 listing=$(unzip -Z1 "$first/build/windows/package/$zip")

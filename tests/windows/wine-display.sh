@@ -3,8 +3,8 @@
 # run's own. Defines start_figuras FOLDER, which starts the figuras.exe of FOLDER with nothing
 # else on Wine's path, its process in $figuras_pid and its output in $work/figuras.log, and
 # first_window, which waits for its first window and puts it in $window; and ends_with STATUS,
-# which waits for the program to end and fails unless with that exit code. Needs $here, $wine_env
-# and fail.
+# which waits for the program to end and fails unless with that exit code (own-display.sh's fail,
+# after the script's $test_name). Needs $here and $wine_env.
 source "$here/../e2e/own-display.sh"
 # shellcheck disable=SC1090
 source "$wine_env"
