@@ -13,6 +13,7 @@
 #include "steps/SideCheck.h"
 #include "steps/StepSides.h"
 #include "steps/StepText.h"
+#include "steps/StepsTable.h"
 
 #include <QPointF>
 #include <QStringList>

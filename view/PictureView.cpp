@@ -5,10 +5,13 @@
 #include "platform/WindowSystem.h"
 #include "steps/ChangeHistory.h"
 #include "steps/ChangeRecord.h"
+#include "steps/CheckText.h"
 #include "steps/StepText.h"
+#include "steps/StepsTable.h"
 #include "view/ProjectorWindow.h"
 #include "view/ReadoutFont.h"
 #include "view/Replay.h"
+#include "view/ReplayText.h"
 #include "view/RoomReport.h"
 #include "view/SaveFile.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "steps/ReplayReading.h"
 #include "steps/SideCheck.h"
 #include "steps/StepSides.h"
+#include "view/ReplayReading.h"
 
 #include <QElapsedTimer>
 #include <QImage>
