@@ -15,5 +15,5 @@ struct CheckSummary {
 };
 CheckSummary Summarise(const ChangeRecord& Record);
 
-// Which change the record holds: each one recorded has another number.
+// Which change the record holds: each one recorded, in any record, has another number.
 std::uint64_t ChangeSerial(const ChangeRecord& Record);

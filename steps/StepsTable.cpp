@@ -1,6 +1,6 @@
 #include "steps/StepsTable.h"
 
-#include "steps/SideCheck.h"
+#include "steps/ChangeAnalysis.h"
 #include "steps/SideWords.h"
 #include "steps/StepText.h"
 
@@ -27,8 +27,9 @@ QString Operation(ChangeRecord::Operation What) {
 } // namespace
 
 QString StepsTable(const ChangeRecord& Record, QSize Picture) {
-    const StepSides Sides(Record);
-    const SideCheck Check(Sides);
+    const std::shared_ptr<const ChangeAnalysis> Analysis = ChangeAnalysis::Of(Record);
+    const StepSides& Sides = Analysis->Sides();
+    const SideCheck& Check = Analysis->Check();
     QString Table = QStringLiteral(
         "passo\toperação\tX\tY\tcoluna\tlinha\tcor\tlado\tdecisão\tconfere\tDx\tDy\tconta\n");
     for (int Index = 0; Index < Record.StepCount(); ++Index) {

@@ -278,9 +278,8 @@ void PictureView::CheckSides() {
         return;
     }
     EndReplay();
-    const StepSides Sides(*Canvas_->LastChange());
     const QString Title = QStringLiteral("Conferir os lados");
-    const QString Report = CheckReport(Sides, SideCheck(Sides));
+    const QString Report = CheckReport(*Canvas_->LastChange());
     if (Dialogs_) {
         // In the room's window, at its size, never in a box on the teacher's screen.
         if (!Report_) {

@@ -22,12 +22,12 @@ constexpr QRgb Blank = 0xFFFFFFFF;
 } // namespace
 
 PictureReplay::PictureReplay(const TCanvas& Canvas, bool Guessing, Clock Now)
-    : Canvas_(Canvas), Record_(*Canvas.LastChange()), Serial_(Record_.Serial()),
-      Steps_(Record_.StepCount()), Sides_(Record_), Check_(Sides_), Guessing_(Guessing),
+    : Canvas_(Canvas), Record_(*Canvas.LastChange()), Steps_(Record_.StepCount()),
+      Analysis_(ChangeAnalysis::Of(Record_)), Guessing_(Guessing),
       Fates_(static_cast<std::size_t>(Steps_), Fate::Unmet), Picture_(Canvas.Bitmap().copy()),
       Position_(Steps_), Now_(std::move(Now)) {
     for (int Index = 0; Index < Steps_; ++Index) {
-        if (Sides_.Decided(Index)) {
+        if (Sides().Decided(Index)) {
             Decisions_.push_back(Index);
         }
     }
@@ -50,7 +50,7 @@ QRect PictureReplay::StepArea() const {
 }
 
 bool PictureReplay::Current() const {
-    return Canvas_.LastChange() == &Record_ && Record_.Serial() == Serial_;
+    return Canvas_.LastChange() == &Record_ && Record_.Serial() == Analysis_->Serial();
 }
 
 PictureReplay::Pace PictureReplay::StartingPace(int Steps) {
@@ -102,7 +102,7 @@ void PictureReplay::GoTo(int Position) {
     AtEnd_ = false;
     for (int Index = Position_; Index < Position; ++Index) {
         if (Fate& Of = Fates_[static_cast<std::size_t>(Index)];
-            Of == Fate::Unmet && Sides_.Decided(Index)) {
+            Of == Fate::Unmet && Sides().Decided(Index)) {
             Of = Fate::Unanswered;
         }
     }
@@ -147,7 +147,7 @@ void PictureReplay::FindWhatIsToCome() {
         SetByAStep[Cell] = Until[Cell] >= 0;
     }
     for (const int Index : Decisions_) {
-        const std::optional<StepSides::Choice> Choice = Sides_.ChoiceAfter(Index - 1);
+        const std::optional<StepSides::Choice> Choice = Sides().ChoiceAfter(Index - 1);
         if (!Choice) {
             continue;
         }
@@ -207,7 +207,7 @@ void PictureReplay::GoToLast() {
 
 void PictureReplay::GoToNextFault() {
     // Position is the number of the step shown, so its index is one less.
-    if (const int Next = Check_.NextFaultAfter(Position_ - 1); Next >= 0) {
+    if (const int Next = Check().NextFaultAfter(Position_ - 1); Next >= 0) {
         StepBy(Next + 1 - Position_);
     }
 }
@@ -215,9 +215,9 @@ void PictureReplay::GoToNextFault() {
 void PictureReplay::GoToSide(int Direction) {
     // The first pixel step of each side, in the order of the steps.
     std::vector<int> Firsts;
-    for (int Side = 0; Side < Sides_.Count(); ++Side) {
-        if (!Sides_.PixelSteps(Side).empty()) {
-            Firsts.push_back(Sides_.PixelSteps(Side).front());
+    for (int Side = 0; Side < Sides().Count(); ++Side) {
+        if (!Sides().PixelSteps(Side).empty()) {
+            Firsts.push_back(Sides().PixelSteps(Side).front());
         }
     }
     std::sort(Firsts.begin(), Firsts.end());
@@ -251,7 +251,7 @@ void PictureReplay::Answer(bool Moves) {
         return;
     }
     const int Index = Position_;
-    const bool Right = Sides_.MovedAt(Index) == Moves;
+    const bool Right = Sides().MovedAt(Index) == Moves;
     if (Fate& Of = Fates_[static_cast<std::size_t>(Index)]; Of == Fate::Unmet) {
         Of = Right ? Fate::Right : Fate::Wrong;
     }
@@ -302,7 +302,7 @@ ReplayReading PictureReplay::Reading() const {
     Reading.Asking = Asking_;
     // The value of the step shown decides the next pixel: told once that decision was met.
     Reading.DecisionShown =
-        !Asking_ && (Position_ >= Steps_ || !Sides_.Decided(Position_) ||
+        !Asking_ && (Position_ >= Steps_ || !Sides().Decided(Position_) ||
                      Fates_[static_cast<std::size_t>(Position_)] != Fate::Unmet);
     if (AnsweredAt_ == Position_ && Position_ > 0) {
         Reading.JustDecided = JustDecided_;

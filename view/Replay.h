@@ -1,7 +1,6 @@
 #pragma once
 
-#include "steps/SideCheck.h"
-#include "steps/StepSides.h"
+#include "steps/ChangeAnalysis.h"
 #include "view/ReplayReading.h"
 
 #include <QElapsedTimer>
@@ -10,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class ChangeRecord;
@@ -40,9 +40,10 @@ public:
     int Position() const { return Position_; }
     int Steps() const { return Steps_; }
     const ChangeRecord& Record() const { return Record_; }
-    // The sides of the change, and which each step is on; and the check of each step.
-    const StepSides& Sides() const { return Sides_; }
-    const SideCheck& Check() const { return Check_; }
+    // The sides of the change, and which each step is on; and the check of each step: the
+    // change's, as everything that reads it shares them.
+    const StepSides& Sides() const { return Analysis_->Sides(); }
+    const SideCheck& Check() const { return Analysis_->Check(); }
     // The picture pixels the step at Position may have changed; none at step 0.
     QRect StepArea() const;
     // Grows whenever Picture changes.
@@ -118,10 +119,8 @@ private:
 
     const TCanvas& Canvas_;
     const ChangeRecord& Record_;
-    const std::uint64_t Serial_;
     const int Steps_;
-    const StepSides Sides_;
-    const SideCheck Check_;
+    const std::shared_ptr<const ChangeAnalysis> Analysis_;
     const bool Guessing_;
     // The pixel steps the rule decided, in order, and what became of each, by step.
     std::vector<int> Decisions_;
