@@ -1,6 +1,7 @@
 #include "steps/ChangeRecord.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 ChangeRecord::AreaPixels ChangeRecord::AreaPixels::Of(const QImage& Picture, QRect Area) {
@@ -66,6 +67,12 @@ namespace {
 std::size_t StrideOf(const QImage& Picture) {
     return static_cast<std::size_t>(Picture.bytesPerLine()) / sizeof(QRgb);
 }
+// Serials are counted for the whole program, not per record: a serial names one change of one
+// record, and what was worked out for it (see ChangeAnalysis.h) can never be taken for another's.
+std::uint64_t NewSerial() {
+    static std::atomic<std::uint64_t> Last{0};
+    return ++Last;
+}
 } // namespace
 
 bool ChangeRecord::CanRecord(const QImage& Picture) {
@@ -76,7 +83,7 @@ bool ChangeRecord::CanRecord(const QImage& Picture) {
 ChangeRecord::ChangeRecord(const QImage& Picture, std::uint64_t FirstSlot)
     : Picture_(Picture), Stride_(StrideOf(Picture)),
       // Left unset, as every step is written before it is read.
-      Steps_(new PixelStep[Capacity]), OpenStart_(FirstSlot) {}
+      Steps_(new PixelStep[Capacity]), OpenStart_(FirstSlot), Serial_(NewSerial()) {}
 
 PixelStep& ChangeRecord::Sealed(std::size_t Index) const {
     return Steps_[(SealedStart_ + Index) & SlotMask];
@@ -245,7 +252,7 @@ bool ChangeRecord::Seal(std::uint64_t EndSlot, std::uint64_t PixelsSet) {
     }
     Afters_.clear();
     AftersKnown_ = false;
-    ++Serial_;
+    Serial_ = NewSerial();
     AreasOpen_ = false;
     AreasSinceSeal_ = 0;
     return true;
@@ -302,7 +309,7 @@ void ChangeRecord::ShowAgain(const Kept& Change) {
     SidesLeftOut_ = Change.SidesLeftOut;
     Afters_ = Change.Afters;
     AftersKnown_ = Afters_.size() == Sealed_;
-    ++Serial_;
+    Serial_ = NewSerial();
 }
 
 void ChangeRecord::ShowNone() {
@@ -313,5 +320,5 @@ void ChangeRecord::ShowNone() {
     SidesLeftOut_ = 0;
     Afters_.clear();
     AftersKnown_ = false;
-    ++Serial_;
+    Serial_ = NewSerial();
 }

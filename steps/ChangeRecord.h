@@ -101,7 +101,7 @@ public:
     // The picture's size in pixels.
     QSize PictureSize() const { return Picture_.size(); }
 
-    // Which change is recorded: each one recorded has another.
+    // Which change is recorded: each one recorded, in this record or any other, has another.
     std::uint64_t Serial() const { return Serial_; }
     // What the record takes in memory: its room for steps and the areas it keeps.
     std::size_t Bytes() const;
@@ -180,5 +180,5 @@ private:
     std::size_t Sealed_ = 0;
     std::uint64_t SealedStart_ = 0;
     std::uint64_t OpenStart_;
-    std::uint64_t Serial_ = 0;
+    std::uint64_t Serial_;
 };

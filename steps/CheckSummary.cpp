@@ -1,18 +1,16 @@
 #include "steps/CheckSummary.h"
 
+#include "steps/ChangeAnalysis.h"
 #include "steps/ChangeRecord.h"
 #include "steps/CheckText.h"
-#include "steps/SideCheck.h"
-#include "steps/StepSides.h"
 
 CheckSummary Summarise(const ChangeRecord& Record) {
     CheckSummary Summary;
     for (int Index = 0; Index < Record.StepCount() && !Summary.SetsPixels; ++Index) {
         Summary.SetsPixels = Record.StepAt(Index).What == ChangeRecord::Operation::Pixel;
     }
-    const StepSides Sides(Record);
-    const SideCheck Check(Sides);
-    for (const QString& Line : FaultLines(Sides, Check)) {
+    const std::shared_ptr<const ChangeAnalysis> Analysis = ChangeAnalysis::Of(Record);
+    for (const QString& Line : FaultLines(Analysis->Sides(), Analysis->Check())) {
         Summary.Faults.push_back(Line.toStdString());
     }
     return Summary;

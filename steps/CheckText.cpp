@@ -1,5 +1,7 @@
 #include "steps/CheckText.h"
 
+#include "steps/ChangeAnalysis.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -376,6 +378,11 @@ QString CheckReport(const StepSides& Sides, const SideCheck& Check) {
                      .arg(QString::number(NotPixels.size()), StepList(NotPixels));
     }
     return Lines.join(QLatin1Char('\n'));
+}
+
+QString CheckReport(const ChangeRecord& Record) {
+    const std::shared_ptr<const ChangeAnalysis> Analysis = ChangeAnalysis::Of(Record);
+    return CheckReport(Analysis->Sides(), Analysis->Check());
 }
 
 QStringList FaultLines(const StepSides& Sides, const SideCheck& Check) {

@@ -24,6 +24,9 @@ QString CheckStep(const StepSides& Sides, const SideCheck& Check, int Position);
 // a (10, 40)", and the halves the routine took; at most a screenful of sides, then "e mais 12
 // lados"; then the pixels of no side.
 QString CheckReport(const StepSides& Sides, const SideCheck& Check);
+// The same, of the record's last change, worked out once for all that read it (see
+// ChangeAnalysis.h).
+QString CheckReport(const ChangeRecord& Record);
 
 // A line for each faulty side, its first fault in full and the others counted by kind: "lado
 // direito: passo 57 (X 35, Y 31) a 0,8 pixel da linha ideal (e mais 1 pixel fora da linha

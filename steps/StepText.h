@@ -1,20 +1,18 @@
 #pragma once
 
 #include "steps/ChangeRecord.h"
-#include "steps/CheckText.h"
-#include "steps/ReplayReading.h"
-#include "steps/SideCheck.h"
 #include "steps/StepSides.h"
 
 #include <QPoint>
 #include <QRgb>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
 // What the person reads about the picture's pixels and the steps of its last change, in the
 // program's coordinates (Y counted upward from the bottom row) beside the device's (column and
-// row, counted downward).
+// row, counted downward): a pixel, a step, and why the step set its pixel. What the check says of
+// a step is in CheckText.h, and the steps as a table in StepsTable.h; what a replay adds to a
+// step's explanation is the view's.
 
 // The colours of the palette a figure's routine draws with by their names, any other as #RRGGBB.
 QString ColourName(QRgb Colour);
@@ -40,30 +38,3 @@ QString SideExtents(const StepSides& Sides, int Position);
 // − 2·Dx = −40" after one that moved (Dx and Dy the other way round on a side driven by rows);
 // empty where the step has no value.
 QString DecisionSum(const StepSides& Sides, int Position);
-
-// The readout of a replay: the step, why (see ExplainStep), what the check says of it, and then
-// how the replay goes and its keys, a line each; held at the end, "fim · Esc volta à imagem"
-// instead. Guessing, the answers so far, and at a question the question instead of the keys.
-QString DescribeReplayStep(const StepSides& Sides, const SideCheck& Check,
-                           const ReplayReading& Now);
-
-// The question before pixel step Index, in its side's words: "Adivinha: 1 fica na linha · 2 sobe
-// uma linha".
-QString GuessQuestion(const StepSides& Sides, int Index);
-// What is said of the decision of pixel step Index: answered right, "certo"; wrong, "não: p = 10
-// > 0: o seguinte sobe uma linha"; its answer shown with none given, "p = 10 > 0: o seguinte sobe
-// uma linha · sem resposta".
-QString GuessVerdict(const StepSides& Sides, int Index, GuessOutcome Outcome);
-// The answers at the end: "Acertou 17 de 20 decisões · 3 vistas sem resposta".
-QString GuessSummary(int Right, int Answered, int Unanswered, bool AnyDecision);
-
-// How the replay goes: "em pausa · 10 passos por segundo", or the pace alone while it runs.
-QString DescribeReplay(bool Paused, double StepsPerSecond);
-
-// The replay's keys, in a line; with the key to the next faulty step where the check faults any.
-QString ReplayKeys(bool WithFaults = false);
-
-// The steps as tab-separated lines under a header, one step a line, for a spreadsheet: with
-// each step's side, its decision value, whether the check finds it right ("sim", "não"), and on
-// a slanted side its extents and how the value came (see DecisionSum), where it has them.
-QString StepsTable(const ChangeRecord& Record, QSize Picture);

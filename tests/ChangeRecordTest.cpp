@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "steps/ChangeRecord.h"
 #include "steps/StepText.h"
+#include "steps/StepsTable.h"
 #include "view/Replay.h"
 
 #include <QImage>

@@ -12,9 +12,9 @@
 
 #include "platform/Application.h"
 #include "steps/ChangeRecord.h"
+#include "steps/CheckText.h"
 #include "steps/SideCheck.h"
 #include "steps/StepSides.h"
-#include "steps/StepText.h"
 #include "view/PictureView.h"
 #include "view/Replay.h"
 

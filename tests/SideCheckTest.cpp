@@ -11,9 +11,10 @@
 
 #include "platform/Application.h"
 #include "steps/ChangeRecord.h"
+#include "steps/CheckText.h"
 #include "steps/SideCheck.h"
 #include "steps/StepSides.h"
-#include "steps/StepText.h"
+#include "steps/StepsTable.h"
 #include "view/PictureView.h"
 #include "view/Replay.h"
 

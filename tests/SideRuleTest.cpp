@@ -14,6 +14,7 @@
 #include "steps/SideCheck.h"
 #include "steps/StepSides.h"
 #include "steps/StepText.h"
+#include "steps/StepsTable.h"
 
 #include <QPointF>
 #include <QStringList>

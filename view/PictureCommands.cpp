@@ -132,8 +132,7 @@ void PictureCommands::ReportTheCheck() {
         return;
     }
     View_.EndReplay();
-    const StepSides Sides(*Last);
-    Window_.ShowCheck(QStringLiteral("Conferir os lados"), CheckReport(Sides, SideCheck(Sides)));
+    Window_.ShowCheck(QStringLiteral("Conferir os lados"), CheckReport(*Last));
 }
 
 void PictureCommands::ShowMenuAt(QPoint GlobalPosition) { Menu_.Show(GlobalPosition, State()); }

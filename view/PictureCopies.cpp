@@ -1,7 +1,7 @@
 #include "view/PictureCopies.h"
 
 #include "steps/ChangeRecord.h"
-#include "steps/StepText.h"
+#include "steps/StepsTable.h"
 #include "view/PictureView.h"
 #include "view/SaveFile.h"
 

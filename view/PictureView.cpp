@@ -6,6 +6,7 @@
 #include "steps/StepText.h"
 #include "view/ReadoutFont.h"
 #include "view/Replay.h"
+#include "view/ReplayText.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "steps/ChangeRecord.h"
 
 #include <algorithm>
-#include <optional>
+#include <vector>
 
 namespace {
 
@@ -16,27 +16,19 @@ constexpr std::int64_t LongestReplay = 10000;
 constexpr int ShortestTick = 16;
 // The shortest while a verdict with no question beside it stays on the screen, to be read.
 constexpr std::int64_t VerdictWhile = 1000;
-// What a hidden cell shows: the picture's white.
-constexpr QRgb Blank = 0xFFFFFFFF;
 
 } // namespace
 
 PictureReplay::PictureReplay(const TCanvas& Canvas, bool Guessing, Clock Now)
-    : Canvas_(Canvas), Record_(*Canvas.LastChange()), Serial_(Record_.Serial()),
-      Steps_(Record_.StepCount()), Sides_(Record_), Check_(Sides_), Guessing_(Guessing),
-      Fates_(static_cast<std::size_t>(Steps_), Fate::Unmet), Picture_(Canvas.Bitmap().copy()),
-      Position_(Steps_), Now_(std::move(Now)) {
-    for (int Index = 0; Index < Steps_; ++Index) {
-        if (Sides_.Decided(Index)) {
-            Decisions_.push_back(Index);
-        }
-    }
+    : Canvas_(Canvas), Record_(*Canvas.LastChange()), Steps_(Record_.StepCount()),
+      Analysis_(ChangeAnalysis::Of(Record_)),
+      Guessing_(Guessing
+                    ? std::make_unique<ReplayGuessing>(Analysis_->Sides(), Canvas.Bitmap().size())
+                    : nullptr),
+      Picture_(Canvas.Bitmap().copy()), Position_(Steps_), Now_(std::move(Now)) {
     const Pace Starting = StartingPace(Steps_);
     PaceSteps_ = Starting.Steps;
     PaceMilliseconds_ = Starting.Milliseconds;
-    if (Guessing_) {
-        FindWhatIsToCome();
-    }
     GoTo(0);
     if (!Now_) {
         Steady_.start();
@@ -50,7 +42,7 @@ QRect PictureReplay::StepArea() const {
 }
 
 bool PictureReplay::Current() const {
-    return Canvas_.LastChange() == &Record_ && Record_.Serial() == Serial_;
+    return Canvas_.LastChange() == &Record_ && Record_.Serial() == Analysis_->Serial();
 }
 
 PictureReplay::Pace PictureReplay::StartingPace(int Steps) {
@@ -98,14 +90,8 @@ void PictureReplay::GoTo(int Position) {
     if (Position == Position_) {
         return;
     }
-    Asking_ = false;
     AtEnd_ = false;
-    for (int Index = Position_; Index < Position; ++Index) {
-        if (Fate& Of = Fates_[static_cast<std::size_t>(Index)];
-            Of == Fate::Unmet && Sides_.Decided(Index)) {
-            Of = Fate::Unanswered;
-        }
-    }
+    const int From = Position_;
     while (Position_ > Position) {
         Record_.Undo(Picture_, --Position_);
     }
@@ -113,72 +99,9 @@ void PictureReplay::GoTo(int Position) {
         Record_.Redo(Picture_, Position_++);
     }
     if (Guessing_) {
-        HideWhatIsToCome();
+        Guessing_->MovedTo(From, Position_, Picture_);
     }
     ++Changes_;
-}
-
-void PictureReplay::FindWhatIsToCome() {
-    const QRect Whole(QPoint(), Picture_.size());
-    const int Width = Whole.width();
-    std::vector<int> Until(
-        static_cast<std::size_t>(Width) * static_cast<std::size_t>(Whole.height()), -1);
-    // A cell a step sets is hidden until the first step that sets it is shown. Past a step over
-    // the whole picture (a clear), later steps hide nothing it does not.
-    int From = Steps_;
-    for (int Index = 0; Index < Steps_; ++Index) {
-        if ((Record_.StepAt(Index).Area & Whole) == Whole) {
-            std::fill(Until.begin(), Until.end(), Index);
-            From = Index;
-            break;
-        }
-    }
-    for (int Index = From - 1; Index >= 0; --Index) {
-        const QRect Area = Record_.StepAt(Index).Area & Whole;
-        for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
-            std::fill_n(Until.begin() + static_cast<std::ptrdiff_t>(Y) * Width + Area.left(),
-                        Area.width(), Index);
-        }
-    }
-    // The two the rule chooses between stay hidden until their decision is shown, where no step
-    // sets them.
-    std::vector<bool> SetByAStep(Until.size());
-    for (std::size_t Cell = 0; Cell < Until.size(); ++Cell) {
-        SetByAStep[Cell] = Until[Cell] >= 0;
-    }
-    for (const int Index : Decisions_) {
-        const std::optional<StepSides::Choice> Choice = Sides_.ChoiceAfter(Index - 1);
-        if (!Choice) {
-            continue;
-        }
-        for (const QPoint Pixel : {Choice->Keeps, Choice->Moves}) {
-            const auto Cell = static_cast<std::size_t>(Pixel.y() * Width + Pixel.x());
-            if (Whole.contains(Pixel) && !SetByAStep[Cell]) {
-                Until[Cell] = std::max(Until[Cell], Index);
-            }
-        }
-    }
-    for (std::size_t Cell = 0; Cell < Until.size(); ++Cell) {
-        if (Until[Cell] >= 0) {
-            ToCome_.push_back({Until[Cell], static_cast<int>(Cell)});
-        }
-    }
-    std::stable_sort(ToCome_.begin(), ToCome_.end(),
-                     [](const HiddenCell& A, const HiddenCell& B) { return A.Until < B.Until; });
-}
-
-void PictureReplay::HideWhatIsToCome() {
-    Shown_ = Picture_;
-    const auto Hidden = std::lower_bound(
-        ToCome_.begin(), ToCome_.end(), Position_,
-        [](const HiddenCell& Cell, int Position) { return Cell.Until < Position; });
-    if (Hidden == ToCome_.end()) {
-        return;
-    }
-    const int Width = Shown_.width();
-    for (auto Cell = Hidden; Cell != ToCome_.end(); ++Cell) {
-        reinterpret_cast<QRgb*>(Shown_.scanLine(Cell->At / Width))[Cell->At % Width] = Blank;
-    }
 }
 
 void PictureReplay::Pause() { Paused_ = true; }
@@ -207,7 +130,7 @@ void PictureReplay::GoToLast() {
 
 void PictureReplay::GoToNextFault() {
     // Position is the number of the step shown, so its index is one less.
-    if (const int Next = Check_.NextFaultAfter(Position_ - 1); Next >= 0) {
+    if (const int Next = Check().NextFaultAfter(Position_ - 1); Next >= 0) {
         StepBy(Next + 1 - Position_);
     }
 }
@@ -215,9 +138,9 @@ void PictureReplay::GoToNextFault() {
 void PictureReplay::GoToSide(int Direction) {
     // The first pixel step of each side, in the order of the steps.
     std::vector<int> Firsts;
-    for (int Side = 0; Side < Sides_.Count(); ++Side) {
-        if (!Sides_.PixelSteps(Side).empty()) {
-            Firsts.push_back(Sides_.PixelSteps(Side).front());
+    for (int Side = 0; Side < Sides().Count(); ++Side) {
+        if (!Sides().PixelSteps(Side).empty()) {
+            Firsts.push_back(Sides().PixelSteps(Side).front());
         }
     }
     std::sort(Firsts.begin(), Firsts.end());
@@ -241,27 +164,18 @@ void PictureReplay::GoToSide(int Direction) {
     }
 }
 
-void PictureReplay::Ask() {
-    Asking_ = true;
-    ++Asked_;
-}
-
 void PictureReplay::Answer(bool Moves) {
-    if (!Asking_) {
+    if (!Asking()) {
         return;
     }
-    const int Index = Position_;
-    const bool Right = Sides_.MovedAt(Index) == Moves;
-    if (Fate& Of = Fates_[static_cast<std::size_t>(Index)]; Of == Fate::Unmet) {
-        Of = Right ? Fate::Right : Fate::Wrong;
-    }
+    const GuessOutcome Outcome = Guessing_->Answer(Position_, Moves);
     GoTo(Position_ + 1);
     Paused_ = false;
-    Decided(Right ? GuessOutcome::Right : GuessOutcome::Wrong);
+    Decided(Outcome);
 }
 
 void PictureReplay::ShowAnswer(bool GoOn) {
-    if (!Asking_) {
+    if (!Asking()) {
         return;
     }
     // Going on, it counts as seen unanswered.
@@ -269,19 +183,15 @@ void PictureReplay::ShowAnswer(bool GoOn) {
     Paused_ = !GoOn;
     Decided(GuessOutcome::Skipped);
     // Paused, the next decision is asked at once, where the next pixel is one.
-    if (!GoOn && std::binary_search(Decisions_.begin(), Decisions_.end(), Position_)) {
-        Ask();
+    if (!GoOn && Guessing_->DecidesAt(Position_)) {
+        Guessing_->Ask();
     }
 }
 
 void PictureReplay::Decided(GuessOutcome Outcome) {
-    AnsweredAt_ = Position_;
-    JustDecided_ = Outcome;
-    if (Position_ - 1 == Decisions_.back()) {
-        LastDecided_ = Outcome;
-    }
+    Guessing_->Decided(Position_, Outcome);
     DueNow();
-    if (!std::binary_search(Decisions_.begin(), Decisions_.end(), Position_)) {
+    if (!Guessing_->DecidesAt(Position_)) {
         // No question comes at once to stand beside it: the next step waits for it to be read.
         const std::int64_t While = MillisecondsAt(Position_ + 1) - MillisecondsAt(Position_);
         Start_ += std::max<std::int64_t>(0, VerdictWhile - While);
@@ -294,46 +204,16 @@ ReplayReading PictureReplay::Reading() const {
     Reading.Paused = Paused_;
     Reading.StepsPerSecond = StepsPerSecond();
     Reading.AtEnd = AtEnd_;
-    Reading.Guessing = Guessing_;
+    Reading.Guessing = Guessing();
     Reading.FieldKeyKept = FieldKeyKept_;
-    if (!Guessing_) {
-        return Reading;
+    if (Guessing_) {
+        Guessing_->Read(Reading, Position_);
     }
-    Reading.Asking = Asking_;
-    // The value of the step shown decides the next pixel: told once that decision was met.
-    Reading.DecisionShown =
-        !Asking_ && (Position_ >= Steps_ || !Sides_.Decided(Position_) ||
-                     Fates_[static_cast<std::size_t>(Position_)] != Fate::Unmet);
-    if (AnsweredAt_ == Position_ && Position_ > 0) {
-        Reading.JustDecided = JustDecided_;
-    }
-    Reading.FirstQuestion = Asking_ && Asked_ == 1;
-    if (!Decisions_.empty()) {
-        Reading.LastDecision = Decisions_.back();
-        Reading.LastDecided = LastDecided_;
-    }
-    for (const int Index : Decisions_) {
-        switch (Fates_[static_cast<std::size_t>(Index)]) {
-        case Fate::Right:
-            ++Reading.Right;
-            ++Reading.AnsweredCount;
-            break;
-        case Fate::Wrong:
-            ++Reading.AnsweredCount;
-            break;
-        case Fate::Unanswered:
-            ++Reading.Unanswered;
-            break;
-        case Fate::Unmet:
-            break;
-        }
-    }
-    Reading.AnyDecision = !Decisions_.empty();
     return Reading;
 }
 
 void PictureReplay::Advance() {
-    if (Paused_ || Asking_ || AtEnd_) {
+    if (Paused_ || Asking() || AtEnd_) {
         return;
     }
     const std::int64_t Elapsed = Now_() - Start_;
@@ -350,10 +230,9 @@ void PictureReplay::Advance() {
     int Target = static_cast<int>(std::clamp<std::int64_t>(Due, 0, Steps_));
     if (Guessing_) {
         // No further than the next decision, which it asks.
-        if (const auto Next = std::lower_bound(Decisions_.begin(), Decisions_.end(), Position_);
-            Next != Decisions_.end() && *Next < Target) {
-            GoTo(*Next);
-            Ask();
+        if (const int Next = Guessing_->NextDecisionFrom(Position_); Next >= 0 && Next < Target) {
+            GoTo(Next);
+            Guessing_->Ask();
             return;
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "steps/ReplayReading.h"
-#include "steps/SideCheck.h"
-#include "steps/StepSides.h"
+#include "steps/ChangeAnalysis.h"
+#include "view/Guessing.h"
+#include "view/ReplayReading.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -10,7 +10,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <memory>
 
 class ChangeRecord;
 class TCanvas;
@@ -23,8 +23,9 @@ class TCanvas;
 // until the person leaves it. Guessing, it stops before each pixel the midpoint rule decides
 // until the class answers whether it keeps the row (column) or moves, and keeps the score; what
 // the figure is still to put is hidden from the picture meanwhile, so that nothing on the screen
-// gives an answer away. The picture itself is never touched; once it changes again, the replay is
-// no longer of its last change.
+// gives an answer away (the guessing's score and what it hides are ReplayGuessing's, Guessing.h).
+// The picture itself is never touched; once it changes again, the replay is no longer of its
+// last change.
 class PictureReplay {
 public:
     // The milliseconds since some moment, as the replay's clock reads them.
@@ -36,13 +37,14 @@ public:
     // The picture after the steps up to Position. Guessing, the cells that steps not yet shown
     // set, and the two the rule chooses between at each decision not yet shown, are blank, also
     // where the picture before the change held them.
-    const QImage& Picture() const { return Guessing_ ? Shown_ : Picture_; }
+    const QImage& Picture() const { return Guessing_ ? Guessing_->Picture() : Picture_; }
     int Position() const { return Position_; }
     int Steps() const { return Steps_; }
     const ChangeRecord& Record() const { return Record_; }
-    // The sides of the change, and which each step is on; and the check of each step.
-    const StepSides& Sides() const { return Sides_; }
-    const SideCheck& Check() const { return Check_; }
+    // The sides of the change, and which each step is on; and the check of each step: the
+    // change's, as everything that reads it shares them.
+    const StepSides& Sides() const { return Analysis_->Sides(); }
+    const SideCheck& Check() const { return Analysis_->Check(); }
     // The picture pixels the step at Position may have changed; none at step 0.
     QRect StepArea() const;
     // Grows whenever Picture changes.
@@ -68,9 +70,9 @@ public:
     // Whether it holds its last step, its while over.
     bool AtEnd() const { return AtEnd_; }
 
-    bool Guessing() const { return Guessing_; }
+    bool Guessing() const { return Guessing_ != nullptr; }
     // Stopped before a pixel the rule decided, asking whether it moves.
-    bool Asking() const { return Asking_; }
+    bool Asking() const { return Guessing_ && Guessing_->Asking(); }
     // The class's answer at a question: the next pixel moves (or keeps the row, the column).
     // The decision counts where it is the first time it was met; then the replay goes on.
     void Answer(bool Moves);
@@ -92,16 +94,9 @@ public:
     void ChangePace(int Direction);
 
 private:
-    // What became of a decision the first time the replay met it.
-    enum class Fate : unsigned char { Unmet, Right, Wrong, Unanswered };
     // Shows the steps up to Position; going forward, the decisions it passes without an answer
     // were seen unanswered. It leaves the end and the question it was at.
     void GoTo(int Position);
-    // Guessing: which cells each position still hides, and the picture shown with them blank.
-    void FindWhatIsToCome();
-    void HideWhatIsToCome();
-    // Stops at the decision at Position, asking it.
-    void Ask();
     // The decision before Position was answered, or its answer shown: the verdict stays on the
     // screen, and, where no question follows at once, for at least a second.
     void Decided(GuessOutcome Outcome);
@@ -118,32 +113,13 @@ private:
 
     const TCanvas& Canvas_;
     const ChangeRecord& Record_;
-    const std::uint64_t Serial_;
     const int Steps_;
-    const StepSides Sides_;
-    const SideCheck Check_;
-    const bool Guessing_;
-    // The pixel steps the rule decided, in order, and what became of each, by step.
-    std::vector<int> Decisions_;
-    std::vector<Fate> Fates_;
-    bool Asking_ = false;
+    const std::shared_ptr<const ChangeAnalysis> Analysis_;
+    // Null unless the class is guessing.
+    const std::unique_ptr<ReplayGuessing> Guessing_;
     bool AtEnd_ = false;
     bool FieldKeyKept_ = false;
-    // The step an answer brought the replay to, and what became of the decision; -1 for none.
-    int AnsweredAt_ = -1;
-    GuessOutcome JustDecided_ = GuessOutcome::None;
-    GuessOutcome LastDecided_ = GuessOutcome::None;
-    // The questions asked so far.
-    int Asked_ = 0;
     QImage Picture_;
-    // Guessing: the picture as shown, and each cell it may hide (its index in the picture) with
-    // the last position at which it is hidden, in the order of those positions.
-    QImage Shown_;
-    struct HiddenCell {
-        int Until;
-        int At;
-    };
-    std::vector<HiddenCell> ToCome_;
     int Position_;
     std::uint64_t Changes_ = 0;
     bool Paused_ = false;

@@ -38,6 +38,8 @@ constexpr Comparison Comparisons[] = {
      "StartUp/dialog with one label under Wine", "resident_KiB", 0},
     {"painting the view at 32x with the grid", "PaintView/32x with the grid", "PaintView/real size",
      "", 1.5},
+    {"F5, F6 and Copiar os passos, a change of 16,384 steps", "ReadSteps/F5, F6 and copy",
+     "ReadSteps/copy", "", 1.3},
 };
 
 // What must hold exactly: the picture is painted once per draw command, whatever it drew.

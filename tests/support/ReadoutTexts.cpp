@@ -2,8 +2,9 @@
 
 #include "support/Gestures.h"
 
-#include "steps/StepText.h"
+#include "view/GuessingText.h"
 #include "view/PictureView.h"
+#include "view/ReplayText.h"
 
 #include <QLabel>
 #include <QRawFont>
