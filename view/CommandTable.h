@@ -53,16 +53,16 @@ enum class KeysOf { Both, Dialog, Room };
 
 struct PictureCommand {
     // The menu item's name, and the command's in the docs.
-    const char* Name;
+    const char* Name = "";
     // The menu's text; empty for a command of keys alone.
-    QString Text;
+    QString Text = {};
     // The keys named in the menu (the first), the readout and the docs; then the same keys where
     // a keyboard types them with Shift, or another key for the same, that act unnamed.
-    std::vector<QKeyCombination> Keys;
-    std::vector<QKeyCombination> AlsoKeys;
-    std::function<void()> CommandVerbs::*Act;
+    std::vector<QKeyCombination> Keys = {};
+    std::vector<QKeyCombination> AlsoKeys = {};
+    std::function<void()> CommandVerbs::*Act = nullptr;
     // When it can act: its menu item is enabled, and its keys act.
-    bool (*CanAct)(const CommandState&);
+    bool (*CanAct)(const CommandState&) = [](const CommandState&) { return true; };
     // Its keys taken even where it cannot act, so that they never reach a field: the picture's
     // undo over a field's own, as a person fears to lose the picture, not a field's digit.
     bool KeysAlways = false;
@@ -75,7 +75,7 @@ struct PictureCommand {
     bool GroupStarts = false;
     // In a replay's readout, what its keys do: "Espaço: pausa"; rows in a row with the same
     // words share them, "← →: um passo".
-    QString ReadoutWords;
+    QString ReadoutWords = {};
     // For the docs' table of keys: what it does, in their words.
     const char* Does = "";
 };
