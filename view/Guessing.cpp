@@ -110,15 +110,16 @@ void ReplayGuessing::Read(ReplayReading& Reading, int Position) const {
     Reading.AnyDecision = !Decisions_.empty();
 }
 
-void ReplayGuessing::FindWhatIsToCome(QSize Picture) {
-    const ChangeRecord& Record = Sides_.Record();
+namespace {
+
+// For each cell of the picture, the first step that sets it, or -1: a cell a step sets is hidden
+// until that step is shown. Past a step over the whole picture (a clear), later steps hide
+// nothing it does not.
+std::vector<int> FirstSetBy(const ChangeRecord& Record, QRect Whole) {
     const int Steps = Record.StepCount();
-    const QRect Whole(QPoint(), Picture);
     const int Width = Whole.width();
     std::vector<int> Until(
         static_cast<std::size_t>(Width) * static_cast<std::size_t>(Whole.height()), -1);
-    // A cell a step sets is hidden until the first step that sets it is shown. Past a step over
-    // the whole picture (a clear), later steps hide nothing it does not.
     int From = Steps;
     for (int Index = 0; Index < Steps; ++Index) {
         if ((Record.StepAt(Index).Area & Whole) == Whole) {
@@ -134,6 +135,15 @@ void ReplayGuessing::FindWhatIsToCome(QSize Picture) {
                         Area.width(), Index);
         }
     }
+    return Until;
+}
+
+} // namespace
+
+void ReplayGuessing::FindWhatIsToCome(QSize Picture) {
+    const QRect Whole(QPoint(), Picture);
+    const int Width = Whole.width();
+    std::vector<int> Until = FirstSetBy(Sides_.Record(), Whole);
     // The two the rule chooses between stay hidden until their decision is shown, where no step
     // sets them.
     std::vector<bool> SetByAStep(Until.size());

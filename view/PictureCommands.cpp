@@ -142,7 +142,8 @@ bool PictureCommands::TakeKey(const QKeyEvent& Key) {
     if (Player.Running() && !Player.Showing()) {
         View_.EndReplay(); // the picture changed since: there is nothing of it left to step through
     }
-    if (const PictureCommand* Command = CommandOfKey(Key.keyCombination(), Window_.Keys(), State())) {
+    if (const PictureCommand* Command =
+            CommandOfKey(Key.keyCombination(), Window_.Keys(), State())) {
         (Verbs_.*Command->Act)();
         return true;
     }
@@ -168,31 +169,32 @@ bool PictureCommands::eventFilter(QObject* Watched, QEvent* Event) {
     if (Receiver->window() != View_.window()) {
         return false;
     }
-    if (Window_.TakesFirst(Watched, Event)) {
-        return true;
-    }
-    switch (Type) {
+    return Window_.TakesFirst(Watched, Event) || Take(*Receiver, *Event);
+}
+
+bool PictureCommands::Take(const QWidget& Receiver, QEvent& Event) {
+    switch (Event.type()) {
     case QEvent::ContextMenu:
-        if (Receiver != &View_) {
+        if (&Receiver != &View_) {
             return false;
         }
-        ShowMenuAt(static_cast<QContextMenuEvent*>(Event)->globalPos());
+        ShowMenuAt(static_cast<QContextMenuEvent&>(Event).globalPos());
         return true;
     case QEvent::InputMethod:
         // A letter composed by the keyboard's input method (a dead key's accent) is typed too.
-        if (View_.Replay() && !static_cast<QInputMethodEvent*>(Event)->commitString().isEmpty()) {
+        if (View_.Replay() && !static_cast<QInputMethodEvent&>(Event).commitString().isEmpty()) {
             View_.Player().KeepFieldKey();
             return true;
         }
         return false;
     case QEvent::MouseButtonPress:
         // The person turns to a field: what is typed there is the field's, never the replay's.
-        if (View_.Replay() && qobject_cast<const QLineEdit*>(Receiver)) {
+        if (View_.Replay() && qobject_cast<const QLineEdit*>(&Receiver)) {
             View_.EndReplay();
         }
         return false;
     case QEvent::KeyPress:
-        return TakeKey(*static_cast<QKeyEvent*>(Event));
+        return TakeKey(static_cast<QKeyEvent&>(Event));
     default:
         return false;
     }

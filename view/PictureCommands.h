@@ -27,6 +27,8 @@ private:
     CommandVerbs Verbs();
     void ReportTheCheck();
     void ShowMenuAt(QPoint GlobalPosition);
+    // An event in the view's window the commands take; true when they took it.
+    bool Take(const QWidget& Receiver, QEvent& Event);
     // A key of the table's, or one kept from a field; true when it was taken.
     bool TakeKey(const QKeyEvent& Key);
 
