@@ -3,7 +3,6 @@
 #include "steps/StepSides.h"
 
 #include <algorithm>
-#include <optional>
 #include <tuple>
 
 namespace {
@@ -123,22 +122,19 @@ Reading Read(const StepSides& Steps, const TFigureOutline& Outline, const TFigur
     return Result;
 }
 
-} // namespace
-
-OutlineMatch::OutlineMatch(const StepSides& Steps) {
-    const TFigureDrawn& Drawn = Steps.Record().Figure();
-    const TFigureOutline* Outline = OutlineOf(Drawn.Figure);
+// Whether the change is a drawing: it declared a side or set a pixel (a notice is none).
+bool IsDrawing(const StepSides& Steps) {
     bool SetsPixels = Steps.Any();
     for (int Index = 0; Index < Steps.Record().StepCount() && !SetsPixels; ++Index) {
         SetsPixels = Steps.Record().StepAt(Index).What == ChangeRecord::Operation::Pixel;
     }
-    if (!Outline || !SetsPixels) {
-        Along_.assign(static_cast<std::size_t>(Steps.Count()), -1);
-        return;
-    }
-    Outline_ = Outline;
-    const TFigurePoints& P = Drawn.Points;
-    const bool HalfColumn = HalvesColumn(*Outline, P), HalfRow = HalvesRow(*Outline, P);
+    return SetsPixels;
+}
+
+// Of the readings the halves allow (each half not whole taken below or above), the one the
+// declarations meet with the fewest faults; of equals the first, below before above.
+Reading BestReading(const StepSides& Steps, const TFigureOutline& Outline, const TFigurePoints& P) {
+    const bool HalfColumn = HalvesColumn(Outline, P), HalfRow = HalvesRow(Outline, P);
     Reading Best;
     bool First = true;
     for (const bool UpX : {false, true}) {
@@ -146,44 +142,60 @@ OutlineMatch::OutlineMatch(const StepSides& Steps) {
             if ((UpX && !HalfColumn) || (UpY && !HalfRow)) {
                 continue;
             }
-            Reading Next = Read(Steps, *Outline, P, UpX, UpY);
+            Reading Next = Read(Steps, Outline, P, UpX, UpY);
             if (First || Next.Faults < Best.Faults) {
                 Best = std::move(Next);
                 First = false;
             }
         }
     }
+    return Best;
+}
+
+// Whether a declared side along a side of the outline has an end at the point (X, Y), in the
+// person's coordinates.
+bool DeclaresEndAt(const StepSides& Steps, const OutlineMatch::OutlineSide& Side, int X, int Y) {
+    const int Bottom = Steps.Record().PictureSize().height() - 1;
+    return std::any_of(Side.Declared.begin(), Side.Declared.end(), [&](int D) {
+        const TSide& Of = Steps.Record().Sides()[static_cast<std::size_t>(D)].Side;
+        return (Of.X1 == X && Bottom - Of.Y1 == Y) || (Of.X2 == X && Bottom - Of.Y2 == Y);
+    });
+}
+
+} // namespace
+
+OutlineMatch::OutlineMatch(const StepSides& Steps) {
+    const TFigureDrawn& Drawn = Steps.Record().Figure();
+    const TFigureOutline* Outline = OutlineOf(Drawn.Figure);
+    if (!Outline || !IsDrawing(Steps)) {
+        Along_.assign(static_cast<std::size_t>(Steps.Count()), -1);
+        return;
+    }
+    Outline_ = Outline;
+    Reading Best = BestReading(Steps, *Outline, Drawn.Points);
     Sides_ = std::move(Best.Sides);
     Along_ = std::move(Best.Along);
     Extra_ = std::move(Best.Extra);
-    // What the declarations took of each half: where a declared side has an end at a corner
-    // the half places, the first such corner tells.
-    const int Bottom = Steps.Record().PictureSize().height() - 1;
-    const auto DeclaredAt = [&](std::size_t S, int X, int Y) {
-        return std::any_of(Sides_[S].Declared.begin(), Sides_[S].Declared.end(), [&](int D) {
-            const TSide& Of = Steps.Record().Sides()[static_cast<std::size_t>(D)].Side;
-            return (Of.X1 == X && Bottom - Of.Y1 == Y) || (Of.X2 == X && Bottom - Of.Y2 == Y);
-        });
-    };
-    const auto Taken = [&](bool Column) -> std::optional<HalfTaken> {
-        const int P1 = Column ? P.X1 : P.Y1, P2 = Column ? P.X2 : P.Y2, P3 = Column ? P.X3 : 0;
-        for (std::size_t S = 0; S < Sides_.size(); ++S) {
-            const TOutlineSide& Of = Outline->Sides[S];
-            for (const auto& [Corner, X, Y] :
-                 {std::tuple{Of.From, Sides_[S].Ends.X1, Sides_[S].Ends.Y1},
-                  std::tuple{Of.To, Sides_[S].Ends.X2, Sides_[S].Ends.Y2}}) {
-                const TOutlineTerm& Term = Column ? Corner.X : Corner.Y;
-                if (::Halves(Term, P1, P2, P3) && DeclaredAt(S, X, Y)) {
-                    return HalfTaken{Column, Term, Term.A1 * P1 + Term.A2 * P2 + Term.A3 * P3,
-                                     Column ? X : Y};
-                }
-            }
-        }
-        return std::nullopt;
-    };
     for (const bool Column : {true, false}) {
-        if (const std::optional<HalfTaken> Half = Taken(Column)) {
-            Halves_.push_back(*Half);
+        NoteHalfTaken(Steps, Drawn.Points, Column);
+    }
+}
+
+// What the declarations took of the half of the columns (rows), where it is not whole: where a
+// declared side has an end at a corner the half places, the first such corner tells.
+void OutlineMatch::NoteHalfTaken(const StepSides& Steps, const TFigurePoints& P, bool Column) {
+    const int P1 = Column ? P.X1 : P.Y1, P2 = Column ? P.X2 : P.Y2, P3 = Column ? P.X3 : 0;
+    for (std::size_t S = 0; S < Sides_.size(); ++S) {
+        const TOutlineSide& Of = Outline_->Sides[S];
+        for (const auto& [Corner, X, Y] :
+             {std::tuple{Of.From, Sides_[S].Ends.X1, Sides_[S].Ends.Y1},
+              std::tuple{Of.To, Sides_[S].Ends.X2, Sides_[S].Ends.Y2}}) {
+            const TOutlineTerm& Term = Column ? Corner.X : Corner.Y;
+            if (::Halves(Term, P1, P2, P3) && DeclaresEndAt(Steps, Sides_[S], X, Y)) {
+                Halves_.push_back(HalfTaken{
+                    Column, Term, Term.A1 * P1 + Term.A2 * P2 + Term.A3 * P3, Column ? X : Y});
+                return;
+            }
         }
     }
 }
