@@ -14,6 +14,11 @@ QString Count(int Pixels) {
     return Pixels == 1 ? QStringLiteral("1 pixel") : QStringLiteral("%1 pixels").arg(Pixels);
 }
 
+// "numa coluna", "numa linha": where a side has a pixel again, as its segment is driven.
+QString InALine(bool ByColumns) {
+    return ByColumns ? QStringLiteral("numa coluna") : QStringLiteral("numa linha");
+}
+
 // A distance in pixels, to a tenth, with a decimal comma: "0,8 pixel", "2,5 pixels"; with more
 // digits where a tenth would read as half a pixel, which is never off the line.
 QString Pixels(double Distance) {
@@ -162,8 +167,7 @@ QStringList DeclaredFaults(const StepSides& Sides, const SideCheck& Check, int S
     }
     if (!Verdict.Again.empty()) {
         Faults << QStringLiteral("%1 %2 que já tinha um (%3)")
-                      .arg(Count(static_cast<int>(Verdict.Again.size())),
-                           ByColumns ? QStringLiteral("numa coluna") : QStringLiteral("numa linha"),
+                      .arg(Count(static_cast<int>(Verdict.Again.size())), InALine(ByColumns),
                            StepList(Verdict.Again));
     }
     if (!Verdict.Missing.empty()) {
@@ -263,6 +267,289 @@ QString MoreFaults(const std::array<int, 4>& More, bool ByColumns) {
                : QStringLiteral(" (e mais ") + Parts.join(QStringLiteral("; ")) + QLatin1Char(')');
 }
 
+// A side of the outline no declaration covers: "falta o lado de (20, 40) a (50, 40)".
+QString MissingSide(const OutlineMatch::OutlineSide& Side) {
+    return QStringLiteral("falta o lado de ") + EndsText(Side.Ends);
+}
+
+// A step as the person finds it: "passo 57 (X 35, Y 31)".
+QString Place(const ChangeRecord& Record, int Index) {
+    const QPoint At = Record.StepAt(Index).At;
+    return QStringLiteral("passo %1 (X %2, Y %3)")
+        .arg(Index + 1)
+        .arg(At.x())
+        .arg(Record.PictureSize().height() - 1 - At.y());
+}
+
+// Of a step of no side: a pixel where the change declares sides is not checked; a step of a
+// drawing that puts no pixel is no side's.
+QString NoSideStep(const StepSides& Sides, const SideCheck& Check, int Index) {
+    if (Sides.Any() && Sides.Record().StepAt(Index).What == ChangeRecord::Operation::Pixel) {
+        return QStringLiteral("sem lado declarado: não conferido");
+    }
+    if (std::find(Check.NotPixels().begin(), Check.NotPixels().end(), Index) !=
+        Check.NotPixels().end()) {
+        return QStringLiteral("não é de nenhum lado");
+    }
+    return {};
+}
+
+// Of a pixel off the line: how far, and the pixel the midpoint rule puts in its column (row).
+QString OffLineStep(const StepSides& Sides, const SideCheck::StepVerdict& Verdict) {
+    const int Bottom = Sides.Record().PictureSize().height() - 1;
+    return QStringLiteral("fora da linha ideal: a %1; a regra punha X %2, Y %3")
+        .arg(Pixels(Verdict.Distance))
+        .arg(Verdict.RulePixel.X)
+        .arg(Bottom - Verdict.RulePixel.Y);
+}
+
+// Of a pixel beyond its side: past the ends of the ideal segment, or of a side with no segment
+// to hold it to.
+QString BeyondStep(const StepSides& Sides, int Side) {
+    if (Sides.TooLong(Side)) {
+        return Sides.Name(Side) + QStringLiteral(": ") + TooLong();
+    }
+    return Sides.Within(Side)
+               ? QStringLiteral("fora do lado: além das suas pontas")
+               : QStringLiteral("fora do lado: uma das suas pontas está fora da imagem");
+}
+
+// What the check's verdict on the step says; empty for a right pixel, or a step nothing checks.
+QString VerdictOfStep(const StepSides& Sides, const SideCheck& Check, int Index) {
+    const SideCheck::StepVerdict& Verdict = Check.Of(Index);
+    const int Side = Sides.SideIndexOf(Index);
+    switch (Verdict.What) {
+    case SideCheck::Verdict::NoStep:
+        return NoSideStep(Sides, Check, Index);
+    case SideCheck::Verdict::Right:
+        return {};
+    case SideCheck::Verdict::OffLine:
+        return OffLineStep(Sides, Verdict);
+    case SideCheck::Verdict::Beyond:
+        return BeyondStep(Sides, Side);
+    case SideCheck::Verdict::Again:
+        return QStringLiteral("%1 já tem um pixel do lado (passo %2)")
+            .arg(LineOf(Sides, Check, Side, Sides.Record().StepAt(Index).At),
+                 QString::number(Verdict.EarlierStep + 1));
+    case SideCheck::Verdict::Extra:
+        return QStringLiteral("lado a mais: não é um lado da figura");
+    }
+    return {};
+}
+
+// The columns (rows) a side lacks next to the step, just before it or after its last.
+QString GapAtStep(const StepSides& Sides, const SideCheck::StepVerdict& Verdict) {
+    return (Verdict.GapAfter ? QStringLiteral("depois deste passo ")
+                             : QStringLiteral("antes deste passo ")) +
+           Missing(Verdict.Gap, Verdict.GapByColumns, Sides.Record().PictureSize());
+}
+
+// The box's lines where the change drew no figure of the table: a line a declared side.
+QStringList DeclaredLines(const StepSides& Sides, const SideCheck& Check) {
+    QStringList Lines;
+    for (int Side = 0; Side < Sides.Count(); ++Side) {
+        Lines << DeclaredLine(Sides, Check, Side);
+    }
+    return Lines;
+}
+
+// The box's lines for a figure: a line for each side of the outline, in its order, then the
+// declared sides that are none of it.
+QStringList OutlineLines(const StepSides& Sides, const SideCheck& Check) {
+    const OutlineMatch& Outline = Check.Outline();
+    QStringList Lines;
+    for (const OutlineMatch::OutlineSide& Side : Outline.Sides()) {
+        if (Side.Missing()) {
+            Lines << MissingSide(Side);
+        } else if (Side.Exact) {
+            Lines << DeclaredLine(Sides, Check, Side.Declared.front());
+        } else {
+            Lines << PiecesLine(Sides, Check, Side);
+        }
+    }
+    for (int Side = 0; Side < Sides.Count(); ++Side) {
+        if (Outline.AlongOf(Side) < 0) {
+            Lines << (Sides.Within(Side) ? QStringLiteral("lado a mais: de ") + Sides.Ends(Side)
+                                         : DeclaredLine(Sides, Check, Side));
+        }
+    }
+    return Lines;
+}
+
+// A screenful at most, so that the box's button stays on the screen: the sides beyond it, and
+// those the record left out, counted in a last line.
+void KeepToAScreenful(QStringList& Lines, int LeftOut) {
+    const int Beyond = std::max(0, static_cast<int>(Lines.size()) - MostSideLines);
+    if (Beyond + LeftOut > 0) {
+        Lines = Lines.mid(0, std::min(static_cast<int>(Lines.size()), MostSideLines));
+        Lines << (Beyond + LeftOut == 1
+                      ? QStringLiteral("e mais 1 lado")
+                      : QStringLiteral("e mais %1 lados").arg(Thousands(Beyond + LeftOut)));
+    }
+}
+
+// The halves that are not whole at the figure's points, and what the routine took of each:
+// "(X1 + X2) / 2 = 32,5: a rotina tomou X 32".
+QStringList HalvesLines(const OutlineMatch& Outline) {
+    QStringList Lines;
+    if (!Outline.Applies()) {
+        return Lines;
+    }
+    for (const OutlineMatch::HalfTaken& Half : Outline.Halves()) {
+        Lines << QStringLiteral("%1 = %2,5: a rotina tomou %3 %4")
+                     .arg(QString::fromStdString(TermFormula(Half.Term, !Half.Column)))
+                     .arg(Half.Sum / 2)
+                     .arg(Half.Column ? QStringLiteral("X") : QStringLiteral("Y"))
+                     .arg(Half.Taken);
+    }
+    return Lines;
+}
+
+// The box's line of the pixels no side checks; where no side is declared, that nothing is.
+QStringList UncheckedLines(const StepSides& Sides, const SideCheck& Check) {
+    const int Unchecked = static_cast<int>(Check.Unchecked().size());
+    if (!Sides.Any()) {
+        return {
+            Unchecked > 0
+                ? QStringLiteral("Nenhum lado declarado: %1 não conferidos.").arg(Count(Unchecked))
+                : QStringLiteral("A última mudança não tem lados: nada a conferir.")};
+    }
+    if (Unchecked > 0) {
+        return {QStringLiteral("%1 sem lado declarado (%2): não conferidos")
+                    .arg(Count(Unchecked), StepList(Check.Unchecked()))};
+    }
+    return {};
+}
+
+// The box's line of the steps of a drawing that put no pixel: the one in full, or many listed.
+QStringList NotPixelsLines(const StepSides& Sides, const SideCheck& Check) {
+    const std::vector<int>& NotPixels = Check.NotPixels();
+    if (NotPixels.size() == 1) {
+        return {NotAPixelLine(Sides, NotPixels.front())};
+    }
+    if (!NotPixels.empty()) {
+        return {QStringLiteral("%1 passos que não põem pixels (%2): não são de nenhum lado")
+                    .arg(QString::number(NotPixels.size()), StepList(NotPixels))};
+    }
+    return {};
+}
+
+// The fault of a side a person meets first along the steps: the earliest of its faulty pixels.
+// StepCount where it has none.
+int FirstFaultyStep(const SideCheck::SideVerdict& Verdict, int StepCount) {
+    int First = StepCount;
+    for (const std::vector<int>* Kind : {&Verdict.OffLine, &Verdict.Beyond, &Verdict.Again}) {
+        if (!Kind->empty()) {
+            First = std::min(First, Kind->front());
+        }
+    }
+    return First;
+}
+
+// What is wrong with a faulty pixel, after its place: " a 0,8 pixel da linha ideal".
+QString PixelFault(const SideCheck::StepVerdict& Step, bool ByColumns) {
+    if (Step.What == SideCheck::Verdict::OffLine) {
+        return QStringLiteral(" a %1 da linha ideal").arg(Pixels(Step.Distance));
+    }
+    if (Step.What == SideCheck::Verdict::Beyond) {
+        return QStringLiteral(" além das pontas do lado");
+    }
+    return QStringLiteral(" %1 que já tinha o passo %2")
+        .arg(InALine(ByColumns))
+        .arg(Step.EarlierStep + 1);
+}
+
+// A side's first fault in full and the others counted by kind, as MoreFaults counts them: the
+// first faulty pixel, or, where all its pixels are right, the first column (row) it lacks.
+// Empty where it has neither.
+QString FirstFaultAndMore(const StepSides& Sides, const SideCheck& Check,
+                          const SideCheck::SideVerdict& Verdict) {
+    const ChangeRecord& Record = Sides.Record();
+    const int First = FirstFaultyStep(Verdict, Record.StepCount());
+    std::array<int, 4> More{
+        static_cast<int>(Verdict.OffLine.size()), static_cast<int>(Verdict.Beyond.size()),
+        static_cast<int>(Verdict.Again.size()), static_cast<int>(Verdict.Missing.size())};
+    QString Fault;
+    if (First == Record.StepCount() && !Verdict.Missing.empty()) {
+        Fault = Missing({Verdict.Missing.front()}, Verdict.ByColumns, Record.PictureSize());
+        --More[3];
+    } else if (First < Record.StepCount()) {
+        const SideCheck::StepVerdict& Step = Check.Of(First);
+        const bool OffLine = Step.What == SideCheck::Verdict::OffLine;
+        const bool Beyond = Step.What == SideCheck::Verdict::Beyond;
+        --More[OffLine ? 0 : Beyond ? 1 : 2];
+        Fault = Place(Record, First) + PixelFault(Step, Verdict.ByColumns);
+    }
+    return Fault.isEmpty() ? QString() : Fault + MoreFaults(More, Verdict.ByColumns);
+}
+
+// The lines of a declared side that is not right: its first fault and the others counted, and
+// that it is drawn against its declaration; or that it is no side of the outline, or has an end
+// outside the picture.
+QStringList SideFaults(const StepSides& Sides, const SideCheck& Check, int Side) {
+    const SideCheck::SideVerdict& Verdict = Check.Sides()[static_cast<std::size_t>(Side)];
+    if (Verdict.Right()) {
+        return {};
+    }
+    const QString Name = Sides.Name(Side) + QStringLiteral(": ");
+    if (Verdict.Extra) {
+        return {QStringLiteral("lado a mais: de ") + Sides.Ends(Side)};
+    }
+    if (Verdict.EndsOutside) {
+        return {Name + (Verdict.TooLong ? TooLong() : EndsOutside(Sides, Side))};
+    }
+    QStringList Lines;
+    if (const QString Fault = FirstFaultAndMore(Sides, Check, Verdict); !Fault.isEmpty()) {
+        Lines << Name + Fault;
+    }
+    if (Verdict.Reversed) {
+        Lines << Name + Reversed(Sides, Side);
+    }
+    return Lines;
+}
+
+// For a figure, a line for each side of its outline missing or not covered whole.
+QStringList OutlineFaults(const StepSides& Sides, const SideCheck& Check) {
+    const OutlineMatch& Outline = Check.Outline();
+    QStringList Lines;
+    if (!Outline.Applies()) {
+        return Lines;
+    }
+    const int Bottom = Sides.Record().PictureSize().height() - 1;
+    for (const OutlineMatch::OutlineSide& Side : Outline.Sides()) {
+        if (Side.Missing()) {
+            Lines << MissingSide(Side);
+        } else if (!Side.Uncovered.empty()) {
+            Lines << DeclaredNames(Sides, Side) + QStringLiteral(": ") +
+                         PartsMissing(Side, Bottom).join(QStringLiteral("; "));
+        }
+    }
+    return Lines;
+}
+
+// The pixels of no side, faults here: the first in full, the others counted.
+QStringList UncheckedFaults(const StepSides& Sides, const SideCheck& Check) {
+    const std::vector<int>& Unchecked = Check.Unchecked();
+    if (Unchecked.empty()) {
+        return {};
+    }
+    return {Place(Sides.Record(), Unchecked.front()) + QStringLiteral(" sem lado declarado") +
+            (Unchecked.size() > 1 ? QStringLiteral(" (e mais %1)").arg(Unchecked.size() - 1)
+                                  : QString())};
+}
+
+// The steps of a drawing that put no pixel: the first in full, the others counted.
+QStringList NotPixelsFaults(const StepSides& Sides, const SideCheck& Check) {
+    const std::vector<int>& NotPixels = Check.NotPixels();
+    if (NotPixels.empty()) {
+        return {};
+    }
+    const std::size_t More = NotPixels.size() - 1;
+    return {NotAPixelLine(Sides, NotPixels.front()) +
+            (More == 0   ? QString()
+             : More == 1 ? QStringLiteral(" (e mais 1 passo que não põe pixels)")
+                         : QStringLiteral(" (e mais %1 passos que não põem pixels)").arg(More))};
+}
 } // namespace
 
 QString CheckStep(const StepSides& Sides, const SideCheck& Check, int Position) {
@@ -271,112 +558,27 @@ QString CheckStep(const StepSides& Sides, const SideCheck& Check, int Position) 
         return {};
     }
     const SideCheck::StepVerdict& Verdict = Check.Of(Index);
-    const int Bottom = Sides.Record().PictureSize().height() - 1;
     const int Side = Sides.SideIndexOf(Index);
     QStringList Lines;
-    switch (Verdict.What) {
-    case SideCheck::Verdict::NoStep:
-        if (Sides.Any() && Sides.Record().StepAt(Index).What == ChangeRecord::Operation::Pixel) {
-            Lines << QStringLiteral("sem lado declarado: não conferido");
-        } else if (std::find(Check.NotPixels().begin(), Check.NotPixels().end(), Index) !=
-                   Check.NotPixels().end()) {
-            Lines << QStringLiteral("não é de nenhum lado");
-        }
-        break;
-    case SideCheck::Verdict::Right:
-        break;
-    case SideCheck::Verdict::OffLine:
-        Lines << QStringLiteral("fora da linha ideal: a %1; a regra punha X %2, Y %3")
-                     .arg(Pixels(Verdict.Distance))
-                     .arg(Verdict.RulePixel.X)
-                     .arg(Bottom - Verdict.RulePixel.Y);
-        break;
-    case SideCheck::Verdict::Beyond:
-        Lines << (Sides.TooLong(Side) ? Sides.Name(Side) + QStringLiteral(": ") + TooLong()
-                  : Sides.Within(Side)
-                      ? QStringLiteral("fora do lado: além das suas pontas")
-                      : QStringLiteral("fora do lado: uma das suas pontas está fora da imagem"));
-        break;
-    case SideCheck::Verdict::Again:
-        Lines << QStringLiteral("%1 já tem um pixel do lado (passo %2)")
-                     .arg(LineOf(Sides, Check, Side, Sides.Record().StepAt(Index).At),
-                          QString::number(Verdict.EarlierStep + 1));
-        break;
-    case SideCheck::Verdict::Extra:
-        Lines << QStringLiteral("lado a mais: não é um lado da figura");
-        break;
+    if (const QString Line = VerdictOfStep(Sides, Check, Index); !Line.isEmpty()) {
+        Lines << Line;
     }
     if (Side >= 0 && Sides.Reversed(Side)) {
         Lines << Reversed(Sides, Side);
     }
     if (!Verdict.Gap.empty()) {
-        Lines << (Verdict.GapAfter ? QStringLiteral("depois deste passo ")
-                                   : QStringLiteral("antes deste passo ")) +
-                     Missing(Verdict.Gap, Verdict.GapByColumns, Sides.Record().PictureSize());
+        Lines << GapAtStep(Sides, Verdict);
     }
     return Lines.join(QLatin1Char('\n'));
 }
 
 QString CheckReport(const StepSides& Sides, const SideCheck& Check) {
-    const OutlineMatch& Outline = Check.Outline();
-    QStringList Lines;
-    if (!Outline.Applies()) {
-        for (int Side = 0; Side < Sides.Count(); ++Side) {
-            Lines << DeclaredLine(Sides, Check, Side);
-        }
-    } else {
-        // A line for each side of the outline, in its order, then the declared sides that are
-        // none of it.
-        for (const OutlineMatch::OutlineSide& Side : Outline.Sides()) {
-            if (Side.Missing()) {
-                Lines << QStringLiteral("falta o lado de ") + EndsText(Side.Ends);
-            } else if (Side.Exact) {
-                Lines << DeclaredLine(Sides, Check, Side.Declared.front());
-            } else {
-                Lines << PiecesLine(Sides, Check, Side);
-            }
-        }
-        for (int Side = 0; Side < Sides.Count(); ++Side) {
-            if (Outline.AlongOf(Side) < 0) {
-                Lines << (Sides.Within(Side) ? QStringLiteral("lado a mais: de ") + Sides.Ends(Side)
-                                             : DeclaredLine(Sides, Check, Side));
-            }
-        }
-    }
-    // A screenful at most: the box's button stays on the screen.
-    const int LeftOut = static_cast<int>(Sides.Record().SidesLeftOut());
-    const int Beyond = std::max(0, static_cast<int>(Lines.size()) - MostSideLines);
-    if (Beyond + LeftOut > 0) {
-        Lines = Lines.mid(0, std::min(static_cast<int>(Lines.size()), MostSideLines));
-        Lines << (Beyond + LeftOut == 1
-                      ? QStringLiteral("e mais 1 lado")
-                      : QStringLiteral("e mais %1 lados").arg(Thousands(Beyond + LeftOut)));
-    }
-    if (Outline.Applies()) {
-        for (const OutlineMatch::HalfTaken& Half : Outline.Halves()) {
-            Lines << QStringLiteral("%1 = %2,5: a rotina tomou %3 %4")
-                         .arg(QString::fromStdString(TermFormula(Half.Term, !Half.Column)))
-                         .arg(Half.Sum / 2)
-                         .arg(Half.Column ? QStringLiteral("X") : QStringLiteral("Y"))
-                         .arg(Half.Taken);
-        }
-    }
-    const int Unchecked = static_cast<int>(Check.Unchecked().size());
-    if (!Sides.Any()) {
-        Lines << (Unchecked > 0
-                      ? QStringLiteral("Nenhum lado declarado: %1 não conferidos.")
-                            .arg(Count(Unchecked))
-                      : QStringLiteral("A última mudança não tem lados: nada a conferir."));
-    } else if (Unchecked > 0) {
-        Lines << QStringLiteral("%1 sem lado declarado (%2): não conferidos")
-                     .arg(Count(Unchecked), StepList(Check.Unchecked()));
-    }
-    if (const std::vector<int>& NotPixels = Check.NotPixels(); NotPixels.size() == 1) {
-        Lines << NotAPixelLine(Sides, NotPixels.front());
-    } else if (!NotPixels.empty()) {
-        Lines << QStringLiteral("%1 passos que não põem pixels (%2): não são de nenhum lado")
-                     .arg(QString::number(NotPixels.size()), StepList(NotPixels));
-    }
+    QStringList Lines =
+        Check.Outline().Applies() ? OutlineLines(Sides, Check) : DeclaredLines(Sides, Check);
+    KeepToAScreenful(Lines, static_cast<int>(Sides.Record().SidesLeftOut()));
+    Lines << HalvesLines(Check.Outline());
+    Lines << UncheckedLines(Sides, Check);
+    Lines << NotPixelsLines(Sides, Check);
     return Lines.join(QLatin1Char('\n'));
 }
 
@@ -386,88 +588,12 @@ QString CheckReport(const ChangeRecord& Record) {
 }
 
 QStringList FaultLines(const StepSides& Sides, const SideCheck& Check) {
-    const ChangeRecord& Record = Sides.Record();
-    const int Bottom = Record.PictureSize().height() - 1;
-    const auto Place = [&](int Index) {
-        const QPoint At = Record.StepAt(Index).At;
-        return QStringLiteral("passo %1 (X %2, Y %3)")
-            .arg(Index + 1)
-            .arg(At.x())
-            .arg(Bottom - At.y());
-    };
     QStringList Lines;
     for (int Side = 0; Side < Sides.Count(); ++Side) {
-        const SideCheck::SideVerdict& Verdict = Check.Sides()[static_cast<std::size_t>(Side)];
-        if (Verdict.Right()) {
-            continue;
-        }
-        const QString Name = Sides.Name(Side) + QStringLiteral(": ");
-        if (Verdict.Extra) {
-            Lines << QStringLiteral("lado a mais: de ") + Sides.Ends(Side);
-            continue;
-        }
-        if (Verdict.EndsOutside) {
-            Lines << Name + (Verdict.TooLong ? TooLong() : EndsOutside(Sides, Side));
-            continue;
-        }
-        // The fault a person meets first along the steps; a missing column (row) after them.
-        int First = Record.StepCount();
-        for (const std::vector<int>* Kind : {&Verdict.OffLine, &Verdict.Beyond, &Verdict.Again}) {
-            if (!Kind->empty()) {
-                First = std::min(First, Kind->front());
-            }
-        }
-        // Each kind of fault beyond that one, counted.
-        std::array<int, 4> More{
-            static_cast<int>(Verdict.OffLine.size()), static_cast<int>(Verdict.Beyond.size()),
-            static_cast<int>(Verdict.Again.size()), static_cast<int>(Verdict.Missing.size())};
-        QString Fault;
-        if (First == Record.StepCount() && !Verdict.Missing.empty()) {
-            Fault = Missing({Verdict.Missing.front()}, Verdict.ByColumns, Record.PictureSize());
-            --More[3];
-        } else if (First < Record.StepCount()) {
-            const SideCheck::StepVerdict& Step = Check.Of(First);
-            const bool OffLine = Step.What == SideCheck::Verdict::OffLine;
-            const bool Beyond = Step.What == SideCheck::Verdict::Beyond;
-            --More[OffLine ? 0 : Beyond ? 1 : 2];
-            Fault = Place(First) +
-                    (OffLine  ? QStringLiteral(" a %1 da linha ideal").arg(Pixels(Step.Distance))
-                     : Beyond ? QStringLiteral(" além das pontas do lado")
-                              : QStringLiteral(" %1 que já tinha o passo %2")
-                                    .arg(Verdict.ByColumns ? QStringLiteral("numa coluna")
-                                                           : QStringLiteral("numa linha"))
-                                    .arg(Step.EarlierStep + 1));
-        }
-        if (!Fault.isEmpty()) {
-            Lines << Name + Fault + MoreFaults(More, Verdict.ByColumns);
-        }
-        if (Verdict.Reversed) {
-            Lines << Name + Reversed(Sides, Side);
-        }
+        Lines << SideFaults(Sides, Check, Side);
     }
-    if (const OutlineMatch& Outline = Check.Outline(); Outline.Applies()) {
-        for (const OutlineMatch::OutlineSide& Side : Outline.Sides()) {
-            if (Side.Missing()) {
-                Lines << QStringLiteral("falta o lado de ") + EndsText(Side.Ends);
-            } else if (!Side.Uncovered.empty()) {
-                Lines << DeclaredNames(Sides, Side) + QStringLiteral(": ") +
-                             PartsMissing(Side, Bottom).join(QStringLiteral("; "));
-            }
-        }
-    }
-    if (const std::vector<int>& Unchecked = Check.Unchecked(); !Unchecked.empty()) {
-        Lines << Place(Unchecked.front()) + QStringLiteral(" sem lado declarado") +
-                     (Unchecked.size() > 1
-                          ? QStringLiteral(" (e mais %1)").arg(Unchecked.size() - 1)
-                          : QString());
-    }
-    if (const std::vector<int>& NotPixels = Check.NotPixels(); !NotPixels.empty()) {
-        const std::size_t More = NotPixels.size() - 1;
-        Lines << NotAPixelLine(Sides, NotPixels.front()) +
-                     (More == 0 ? QString()
-                      : More == 1
-                          ? QStringLiteral(" (e mais 1 passo que não põe pixels)")
-                          : QStringLiteral(" (e mais %1 passos que não põem pixels)").arg(More));
-    }
+    Lines << OutlineFaults(Sides, Check);
+    Lines << UncheckedFaults(Sides, Check);
+    Lines << NotPixelsFaults(Sides, Check);
     return Lines;
 }

@@ -54,6 +54,8 @@ public:
     const std::vector<HalfTaken>& Halves() const { return Halves_; }
 
 private:
+    void NoteHalfTaken(const StepSides& Steps, const TFigurePoints& P, bool Column);
+
     const TFigureOutline* Outline_ = nullptr;
     std::vector<OutlineSide> Sides_;
     std::vector<int> Along_;

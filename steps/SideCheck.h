@@ -90,6 +90,18 @@ public:
     bool AllRight() const;
 
 private:
+    // Every pixel the change set, and the segment a side is held to, with its extent along it.
+    struct PixelsSet;
+    struct HeldSegment;
+    PixelsSet SortSteps(const StepSides& Sides);
+    void CheckSide(const StepSides& Sides, int Side, const PixelsSet& Set);
+    void MarkAll(const std::vector<int>& Steps, Verdict What, std::vector<int>* Listed);
+    HeldSegment HeldTo(const TSide& Declared, int Along) const;
+    std::vector<int> CheckPixels(const ChangeRecord& Record, const HeldSegment& Held,
+                                 const std::vector<int>& Steps, SideVerdict& Result);
+    void FindGaps(const HeldSegment& Held, const std::vector<int>& Steps,
+                  const std::vector<int>& StepsAlong, const PixelsSet& Set, SideVerdict& Result);
+
     OutlineMatch Outline_;
     std::vector<StepVerdict> Steps_;
     std::vector<SideVerdict> Sides_;

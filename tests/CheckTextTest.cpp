@@ -1,6 +1,7 @@
 // The check's texts at their bounds, each case's words worked out here by hand: steps and columns
 // listed whole up to four and counted from five, in the box and in the line figuras-conferir
-// prints; the box's side lines up to a screenful, then counted; and what a drawing puts on the
+// prints; a pixel past a side's end, told in full where it comes first and counted where it does
+// not; the box's side lines up to a screenful, then counted; and what a drawing puts on the
 // picture other than pixels (a text, a fill, a painted rectangle, a clear over its pixels), which
 // no side has.
 #include "support/RecordingCanvas.h"
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void the_box_shows_a_screenful_of_sides();
     void what_is_no_pixel_of_a_drawing_is_no_side_s_data();
     void what_is_no_pixel_of_a_drawing_is_no_side_s();
+    void a_pixel_past_the_side_s_ends_is_told_data();
+    void a_pixel_past_the_side_s_ends_is_told();
 };
 
 void CheckTextTest::steps_and_columns_are_listed_up_to_four_data() {
@@ -209,6 +212,54 @@ void CheckTextTest::what_is_no_pixel_of_a_drawing_is_no_side_s() {
     QCOMPARE(FaultLines(Sides, Check), faults);
     QCOMPARE(Check.AllRight(), faults.isEmpty());
     QCOMPARE(CheckStep(Sides, Check, step), readout);
+}
+
+void CheckTextTest::a_pixel_past_the_side_s_ends_is_told_data() {
+    QTest::addColumn<Drawing>("draw");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("step");
+    // The pixel past an end is the first fault along the steps: it is the one told in full.
+    QTest::newRow("past the first end, then one off the line")
+        << Drawing([](TCanvas& C) {
+               C.BeginSide({10, Row, 30, Row}, "lado");
+               C.SetPixel(9, Row, clBlack);
+               for (int X = 10; X <= 30; ++X) {
+                   C.SetPixel(X, X == 12 ? Row + 1 : Row, clBlack);
+               }
+           })
+        << "lado: 1 pixel fora da linha ideal (passo 4); 1 pixel além das pontas (passo 1); "
+           "falta a coluna X 12"
+        << "lado: passo 1 (X 9, Y 379) além das pontas do lado (e mais 1 pixel fora da linha "
+           "ideal; falta 1 coluna)"
+        << 1;
+    // Off the line first: the pixel past the end is counted after it.
+    QTest::newRow("one off the line, then past the last end")
+        << Drawing([](TCanvas& C) {
+               RowSide(C, 1);
+               C.SetPixel(31, Row, clBlack);
+           })
+        << "lado: 1 pixel fora da linha ideal (passo 3); 1 pixel além das pontas (passo 22); "
+           "falta a coluna X 12"
+        << "lado: passo 3 (X 12, Y 378) a 1,0 pixel da linha ideal (e mais 1 pixel além das "
+           "pontas; falta 1 coluna)"
+        << 22;
+}
+
+// A row side with a pixel in a column past one of its ends: the box, the fault line and the
+// readout of the step past it.
+void CheckTextTest::a_pixel_past_the_side_s_ends_is_told() {
+    QFETCH(Drawing, draw);
+    QFETCH(QString, box);
+    QFETCH(QString, fault);
+    QFETCH(int, step);
+    const auto Canvas = RecordingCanvas();
+    Event([&] { draw(*Canvas); });
+    const StepSides Sides(*Canvas->LastChange());
+    const SideCheck Check(Sides);
+    QCOMPARE(CheckReport(Sides, Check), box);
+    QCOMPARE(FaultLines(Sides, Check), QStringList(fault));
+    QCOMPARE(CheckStep(Sides, Check, step), QStringLiteral("fora do lado: além das suas pontas"));
 }
 
 QTEST_MAIN(CheckTextTest)

@@ -456,6 +456,7 @@ void SideCheckTest::a_side_with_an_end_outside_the_picture_is_a_fault() {
     });
     const StepSides Sides(Record);
     const SideCheck Check(Sides);
+    QCOMPARE(Check.Sides().front().Beyond, (std::vector<int>{0, 1, 2, 3}));
     QCOMPARE(CheckReport(Sides, Check), "lado direito: " + said);
     QCOMPARE(FaultLines(Sides, Check), QStringList("lado direito: " + said));
     const QStringList Table = StepsTable(Record, QSize(640, 480)).split('\n');
