@@ -19,6 +19,9 @@ DialogPicture::DialogPicture(PictureView& View)
     View.installEventFilter(this);
 }
 
+// Its commands go first: none may reach a window that is going.
+DialogPicture::~DialogPicture() { delete Commands_; }
+
 DialogPicture* DialogPicture::Of(const PictureView& View) {
     return View.findChild<DialogPicture*>(QString(), Qt::FindDirectChildrenOnly);
 }

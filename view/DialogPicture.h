@@ -17,6 +17,7 @@ class DialogPicture : public QObject, public PictureWindow {
 public:
     // Made with the dialog's view, and gone with it.
     explicit DialogPicture(PictureView& View);
+    ~DialogPicture() override;
     // The dialog's view's own; null for another view.
     static DialogPicture* Of(const PictureView& View);
 

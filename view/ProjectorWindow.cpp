@@ -54,6 +54,8 @@ ProjectorWindow::ProjectorWindow(PictureView& Dialogs)
 }
 
 ProjectorWindow::~ProjectorWindow() {
+    // Its commands go first: none may reach a window that is going.
+    delete Commands_;
     Dialogs_.StopWatching(this);
     Dialogs_.Player().StopWatching(this);
 }
