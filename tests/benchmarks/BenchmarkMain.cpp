@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     RegisterCommandBenchmarks(Length);
     RegisterStartUpBenchmarks(Length);
     RegisterViewBenchmarks(Length);
+    RegisterProjectorBenchmarks(Length);
     benchmark::Initialize(&Count, Arguments.data());
     if (benchmark::ReportUnrecognizedArguments(Count, Arguments.data())) {
         return 2;

@@ -38,6 +38,14 @@ constexpr Comparison Comparisons[] = {
      "StartUp/dialog with one label under Wine", "resident_KiB", 0},
     {"painting the view at 32x with the grid", "PaintView/32x with the grid", "PaintView/real size",
      "", 1.5},
+    {"the room's window at 16x, all over the picture, density 1", "RoomFrame/everything/density 1",
+     "RoomFrame/picture alone/density 1", "", 1.5},
+    {"  a replay's step there, density 1", "RoomStep/everything/density 1",
+     "RoomStep/picture alone/density 1", "", 1.5},
+    {"the room's window at 16x, all over the picture, density 2", "RoomFrame/everything/density 2",
+     "RoomFrame/picture alone/density 2", "", 1.5},
+    {"  a replay's step there, density 2", "RoomStep/everything/density 2",
+     "RoomStep/picture alone/density 2", "", 1.5},
 };
 
 // What must hold exactly: the picture is painted once per draw command, whatever it drew.

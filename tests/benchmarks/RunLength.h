@@ -13,3 +13,4 @@ void RegisterPixelBenchmarks(const RunLength& Length);
 void RegisterCommandBenchmarks(const RunLength& Length);
 void RegisterStartUpBenchmarks(const RunLength& Length);
 void RegisterViewBenchmarks(const RunLength& Length);
+void RegisterProjectorBenchmarks(const RunLength& Length);
