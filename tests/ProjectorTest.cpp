@@ -1148,10 +1148,15 @@ void ProjectorTest::the_readout_shows_its_label_s_own_painting() {
     QVERIFY(Room);
     Room->resize(1280, 720);
     PictureView* Big = Room->View();
-    for (const QPoint At : {QPoint(100, 100), QPoint(700, 400)}) {
+    // The pixel beside one, whose text is as long: the label keeps its size, not its text.
+    const int Cell = std::max(1, static_cast<int>(Big->CellSize() / Big->devicePixelRatioF()));
+    QString Before;
+    for (const QPoint At : {QPoint(100, 100), QPoint(100 + Cell, 100)}) {
         Hover(Big, At);
         QLabel* Shown = Readout(Big);
         QVERIFY(Shown && Shown->isVisible());
+        QVERIFY(Shown->text() != Before);
+        Before = Shown->text();
         QLabel Own(Shown->text());
         Own.setTextFormat(Shown->textFormat());
         Own.setFont(Shown->font());
