@@ -197,12 +197,9 @@ void RegisterCommandBenchmarks(const RunLength& Length) {
         benchmark::RegisterBenchmark(("HistoryMemory/" + std::string(C.Name)).c_str(),
                                      HistoryMemory, C)
             ->Iterations(1);
-        benchmark::RegisterBenchmark(("HistoryTake/" + std::string(C.Name)).c_str(), HistoryTake, C)
-            ->Unit(benchmark::kMicrosecond)
-            ->MinTime(Length.MinSeconds)
-            ->Repetitions(Length.Repetitions)
-            ->ComputeStatistics("least", Least)
-            ->ReportAggregatesOnly(Length.Repetitions > 1);
+        Repeated(benchmark::RegisterBenchmark(("HistoryTake/" + std::string(C.Name)).c_str(),
+                                              HistoryTake, C),
+                 Length);
     }
     for (const Command& C : {LargestRectangle, LargestParallelogram, ClearedParallelogram}) {
         benchmark::RegisterBenchmark(("RecordMemory/" + std::string(C.Name)).c_str(), RecordMemory,
@@ -217,11 +214,7 @@ void RegisterCommandBenchmarks(const RunLength& Length) {
             if (Function == &DesenhaClick) {
                 Measured->UseManualTime();
             }
-            Measured->Unit(benchmark::kMicrosecond)
-                ->MinTime(Length.MinSeconds)
-                ->Repetitions(Length.Repetitions)
-                ->ComputeStatistics("least", Least)
-                ->ReportAggregatesOnly(Length.Repetitions > 1);
+            Repeated(Measured, Length);
         }
     }
     for (const Command& C :

@@ -165,11 +165,7 @@ void RegisterProjectorBenchmarks(const RunLength& Length) {
             if (Function == &RoomStep) {
                 Measured->UseManualTime();
             }
-            Measured->Unit(benchmark::kMicrosecond)
-                ->MinTime(Length.MinSeconds)
-                ->Repetitions(Length.Repetitions)
-                ->ComputeStatistics("least", Least)
-                ->ReportAggregatesOnly(Length.Repetitions > 1);
+            Repeated(Measured, Length);
         }
     }
 }
