@@ -363,7 +363,7 @@ bool TCanvas::GoOver(bool (ChangeHistory::*Way)(QImage&, ChangeRecord&)) {
 }
 
 void TCanvas::PrepareForEvent() {
-    PixelCallsEnd_ = PixelCalls_ + MostPixelCalls;
+    SlotsEnd_ = Slots_ + MostPixelCalls;
     TakeChange();
     if (Records_ && !Record_) {
         History_ = std::make_unique<ChangeHistory>(*Bitmap_);
@@ -382,7 +382,7 @@ void TCanvas::ReportChanges() {
 }
 
 void TCanvas::ReportIfChanged() {
-    const std::uint64_t InsideCalls = PixelCalls_ - OutsidePixelCalls_;
+    const std::uint64_t InsideCalls = PixelCalls() - OutsidePixelCalls_;
     // The event ends for the record too, whatever it did.
     if (Record_) {
         TakeChange();

@@ -49,23 +49,25 @@ public:
         std::uint32_t* const Bits = Bits_;
         const std::size_t Stride = Stride_, Width = Width_, Height = Height_;
         PixelStep* const Steps = Steps_;
-        // Read before the bound is checked, so that a figure's loop still reads them only once.
-        const std::uint64_t Others = OtherSlots_, Mask = SlotMask_;
-        const std::uint64_t Calls = PixelCalls_++;
-        if (Calls >= PixelCallsEnd_) [[unlikely]] {
-            PixelCalls_ = Calls; // not made: it sets nothing and takes no slot
+        // Read before the bound is checked, so that a figure's loop still reads it only once.
+        const std::uint64_t Mask = SlotMask_;
+        const std::uint64_t Slot = Slots_++;
+        if (Slot >= SlotsEnd_) [[unlikely]] {
+            Slots_ = Slot; // not made: it sets nothing and takes no slot
             EndRunawayFigure();
         }
-        const std::uint64_t Slot = (Calls + Others) & Mask;
         const std::size_t Col = static_cast<unsigned>(X), Row = static_cast<unsigned>(Y);
         if (Col < Width && Row < Height) {
             const std::size_t At = Row * Stride + Col;
-            Steps[Slot] = MakePixelStep(static_cast<std::uint32_t>(At), Bits[At]);
+            Steps[Slot & Mask] = MakePixelStep(static_cast<std::uint32_t>(At), Bits[At]);
             Bits[At] = ToPicturePixel(Color);
         } else {
-            // It changes nothing, so it leaves no step: the slot goes back for the next one.
+            // It changes nothing, so it leaves no step: the slot goes back for the next one, and
+            // the call still counts towards the bound.
+            Slots_ = Slot;
             ++OutsidePixelCalls_;
             --OtherSlots_;
+            --SlotsEnd_;
         }
     }
     // The pixel's colour; a point outside the picture reads as white.
@@ -99,7 +101,7 @@ public:
 
     // Grows with every change of the picture (and every SetPixel call): what shows the picture
     // knows by it whether what it made of the picture is still up to date.
-    std::uint64_t Generation() const { return PixelCalls_ + OtherChanges_; }
+    std::uint64_t Generation() const { return PixelCalls() + OtherChanges_; }
 
     // The most SetPixel calls one event may make: 16 times as many as the window's picture has
     // pixels, far more than any figure takes and over in a few milliseconds.
@@ -108,7 +110,7 @@ public:
     static String RunawayDeed();
 
     // How many times SetPixel has been called, inside the picture or not.
-    std::uint64_t PixelCalls() const { return PixelCalls_; }
+    std::uint64_t PixelCalls() const { return Slots_ - OtherSlots_; }
     // How many of those calls addressed a point outside the picture. No figure ever should.
     std::uint64_t OutsidePixelCalls() const { return OutsidePixelCalls_; }
 
@@ -161,9 +163,13 @@ private:
     static void TakeChangesWhenIdle();
     void TakeBits();
     // The number of the next step's slot.
-    std::uint64_t NextSlot() const { return PixelCalls_ + OtherSlots_; }
+    std::uint64_t NextSlot() const { return Slots_; }
     // That slot, for a step that is not a pixel.
-    std::uint64_t TakeSlot() { return PixelCalls_ + OtherSlots_++; }
+    std::uint64_t TakeSlot() {
+        ++OtherSlots_;
+        ++SlotsEnd_;
+        return Slots_++;
+    }
     // Where an area is about to change: whether what it holds is to be kept.
     bool RecordsAreas() const;
 
@@ -174,11 +180,14 @@ private:
     // compiler read them again.
     std::size_t Width_ = 0;
     std::size_t Height_ = 0;
-    std::uint64_t PixelCalls_ = 0;
+    // The number of the next step's slot: the pixel calls inside the picture and the other
+    // steps so far (the calls, those outside too, are Slots_ - OtherSlots_), which is all a
+    // figure's loop carries from one call to the next.
+    std::uint64_t Slots_ = 0;
     std::uint64_t OutsidePixelCalls_ = 0;
-    // The count of calls at which SetPixel ends the event going on: MostPixelCalls past its
-    // start, or past the canvas's making before any event.
-    std::uint64_t PixelCallsEnd_ = MostPixelCalls;
+    // The slot at which SetPixel ends the event going on: MostPixelCalls calls past its start,
+    // or past the canvas's making before any event, with the other slots since.
+    std::uint64_t SlotsEnd_ = MostPixelCalls;
     std::uint64_t OtherChanges_ = 0; // fills and texts
     // What was last reported: the pixels set inside the picture by then, and whether a fill or
     // a text has changed it since.

@@ -9,4 +9,9 @@ public:
 
     String GetText() const override;
     void SetText(const String& Text) override;
+
+private:
+    // The field's text in UTF-8, kept as it changes: a draw command reads each field several
+    // times, and the toolkit's own copy would be converted at every read.
+    String Text_;
 };

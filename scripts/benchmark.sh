@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds a release of Figuras with its benchmarks and runs them once, on an Xvfb of its own: the
-# cost of a pixel, of a draw command and of the start-up, each against its floor; then the grading
+# cost of a pixel, of a draw command, of the start-up and of the room's window (at densities 1 and
+# 2), each against its floor; then the grading
 # of a generated class of 100 students, on all the cores and on two. Arguments go to
 # the benchmark program (Google Benchmark's flags, or --quick for a run that only shows that
 # every measurement works). Where the Windows build is there (scripts/test.sh, or
@@ -34,6 +35,10 @@ if [ -n "$zip" ] && [ -f "$label" ] && [ -f build/windows/wine.env ] && command 
     wineserver -p
 fi
 bash tests/benchmarks/on-own-display.sh build/benchmark/tests/benchmarks/FigurasBenchmark "$@"
+# The room's window again at twice the density, as on a projector's 4K screen: the density is the
+# toolkit's for the whole process.
+QT_SCALE_FACTOR=2 bash tests/benchmarks/on-own-display.sh \
+    build/benchmark/tests/benchmarks/FigurasBenchmark --benchmark_filter=Room "$@"
 quick=()
 [[ " $* " == *" --quick "* ]] && quick=(--quick)
 bash tests/benchmarks/class-grading.sh build/benchmark/grading/figuras-corrigir "${quick[@]}"

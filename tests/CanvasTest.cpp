@@ -40,6 +40,8 @@ constexpr std::int64_t Bound = 4915200; // 16 times the window's 640 x 480 pixel
 // Kinds of routine that never end.
 enum class Runaway {
     OnOnePixel,
+    // A clear first, a step that is not a pixel, then on one pixel.
+    OnOnePixelAfterAClear,
     // Along 100 pixels of a row, over and over, red and blue in turn.
     RoundARun,
     // Three pixels, then for ever outside the picture.
@@ -221,6 +223,8 @@ void CanvasTest::a_routine_that_never_ends_is_ended_data() {
         Sparse << QPoint(Pixel, 30);
     }
     QTest::newRow("on one pixel") << Runaway::OnOnePixel << QList<QPoint>{{5, 5}} << clRed << 0;
+    QTest::newRow("on one pixel after a clear")
+        << Runaway::OnOnePixelAfterAClear << QList<QPoint>{{5, 5}} << clRed << 0;
     // Its last round is blue; the call that is not made would have begun a red one.
     QTest::newRow("round a run of pixels") << Runaway::RoundARun << Run << clBlue << 0;
     QTest::newRow("outside the picture, after three pixels")
@@ -250,6 +254,12 @@ void CanvasTest::a_routine_that_never_ends_is_ended() {
         for (;; ++Calls) {
             switch (routine) {
             case Runaway::OnOnePixel:
+                Canvas->SetPixel(5, 5, clRed);
+                break;
+            case Runaway::OnOnePixelAfterAClear:
+                if (Calls == 0) {
+                    Canvas->FillRect(TRect(100, 100, 110, 110)); // white on white
+                }
                 Canvas->SetPixel(5, 5, clRed);
                 break;
             case Runaway::RoundARun:

@@ -135,6 +135,7 @@ private Q_SLOTS:
     void full_screen_fits_the_figure_again_unless_the_person_zoomed_data();
     void full_screen_fits_the_figure_again_unless_the_person_zoomed();
     void a_narrow_window_wraps_the_readout_s_lines();
+    void the_readout_shows_its_label_s_own_painting();
 
 private:
     void Draw(int Figure, const FieldTexts& Fields);
@@ -1136,6 +1137,46 @@ void ProjectorTest::closed_it_is_gone_for_a_screen_reader() {
     QCOMPARE(Named("Figuras: vista"), QStringList());
     QCOMPARE(Named("Figuras"), QStringList{"Figuras"});
     QVERIFY(!QAccessible::accessibleInterface(Id));
+}
+
+// The readout's label, painted again and again over the room's view (as a drag or a zoom paints
+// it), shows the pixels a label of its text, font, colours and frame paints itself, and its new
+// text once the pointer moves.
+void ProjectorTest::the_readout_shows_its_label_s_own_painting() {
+    Draw(3, {"10", "10", "30", "14", "20"});
+    ProjectorWindow* Room = Open();
+    QVERIFY(Room);
+    Room->resize(1280, 720);
+    PictureView* Big = Room->View();
+    // The pixel beside one, whose text is as long: the label keeps its size, not its text.
+    const int Cell = std::max(1, static_cast<int>(Big->CellSize() / Big->devicePixelRatioF()));
+    QString Before;
+    for (const QPoint At : {QPoint(100, 100), QPoint(100 + Cell, 100)}) {
+        Hover(Big, At);
+        QLabel* Shown = Readout(Big);
+        QVERIFY(Shown && Shown->isVisible());
+        QVERIFY(Shown->text() != Before);
+        Before = Shown->text();
+        QLabel Own(Shown->text());
+        Own.setTextFormat(Shown->textFormat());
+        Own.setFont(Shown->font());
+        Own.setPalette(Shown->palette());
+        Own.setMargin(Shown->margin());
+        Own.setFrameStyle(Shown->frameStyle());
+        Own.setWordWrap(Shown->wordWrap());
+        Own.setAlignment(Shown->alignment());
+        Own.setAutoFillBackground(true);
+        Own.resize(Shown->size());
+        Own.setAttribute(Qt::WA_DontShowOnScreen);
+        Own.show();
+        const qreal Ratio = Big->devicePixelRatioF();
+        const QImage Expected = Own.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect Where(Shown->geometry().topLeft() * Ratio, Expected.size());
+        for (int Paint = 0; Paint < 2; ++Paint) {
+            const QImage Screen = Big->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(Screen.copy(Where), Expected);
+        }
+    }
 }
 
 QTEST_MAIN(ProjectorTest)

@@ -4,11 +4,62 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+
+#include <cmath>
 
 namespace {
 
 constexpr int Margin = 4;
+
+// The readout's label, painted from a picture of itself for as long as what it shows stays as it
+// was: the view's every repaint (a drag, a zoom) paints it again over the frame, and its text is
+// most of such a frame's cost in the room's window (at twice the density a letter is over 64
+// device pixels, and the toolkit draws each one's outline anew every time). The picture is the
+// label's own painting, so the screen shows the same pixels; it is kept only at a whole density,
+// where the label lies on whole device pixels.
+class ReadoutLabel : public QLabel {
+public:
+    explicit ReadoutLabel(QWidget* Parent) : QLabel(Parent) {}
+
+    // Takes the picture of what the label now shows, unless it has it.
+    void KeepPicture() {
+        if (!Keeps() || (!Picture_.isNull() && Now() == Pictured_)) {
+            return;
+        }
+        Picture_ = grab();
+        Pictured_ = Now();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override {
+        if (Keeps() && !Picture_.isNull() && Now() == Pictured_) {
+            QPainter(this).drawPixmap(0, 0, Picture_);
+        } else {
+            QLabel::paintEvent(Event);
+        }
+    }
+
+private:
+    struct Shows {
+        QString Text;
+        QSize Size;
+        QFont Font;
+        qint64 Colours;
+        qreal Ratio;
+        bool Wrapped;
+        bool operator==(const Shows&) const = default;
+    };
+    Shows Now() const {
+        return {text(), size(), font(), palette().cacheKey(), devicePixelRatioF(), wordWrap()};
+    }
+    bool Keeps() const { return devicePixelRatioF() == std::floor(devicePixelRatioF()); }
+
+    QPixmap Picture_;
+    Shows Pictured_;
+};
 
 } // namespace
 
@@ -19,7 +70,7 @@ QPoint ReadoutBox::PlaceFor(QSize Size, QSize View, QPoint Avoid) {
 
 void ReadoutBox::Show(const QString& Text, QPoint Avoid) {
     if (!Label_) {
-        Label_ = new QLabel(View_);
+        Label_ = new ReadoutLabel(View_);
         Label_->setObjectName(QStringLiteral("figuras-readout"));
         Label_->setTextFormat(Qt::PlainText);
         Label_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -39,6 +90,7 @@ void ReadoutBox::Show(const QString& Text, QPoint Avoid) {
     Label_->resize(SizeFor(Text));
     Label_->move(PlaceFor(Label_->size(), View_->size(), Avoid));
     Label_->show();
+    static_cast<ReadoutLabel*>(Label_)->KeepPicture();
 }
 
 // The label's own size for its plain text, as its size hint gives it, but with one layout of the

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     RegisterStartUpBenchmarks(Length);
     RegisterViewBenchmarks(Length);
     RegisterStepsBenchmarks(Length);
+    RegisterProjectorBenchmarks(Length);
     benchmark::Initialize(&Count, Arguments.data());
     if (benchmark::ReportUnrecognizedArguments(Count, Arguments.data())) {
         return 2;

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -57,7 +58,9 @@ std::unique_ptr<TForm1> WindowFor(benchmark::State& State, const Command& C) {
 
 // The whole command, as the button runs it: the handler (defaults, style, conversions, checks,
 // the outline and the message) inside the event boundary, which asks for the repaint. The
-// picture is painted between commands, outside the measurement.
+// picture is painted between commands, outside the measurement. The command is timed by the
+// steady clock alone: pausing the benchmark's own timer reads the thread's CPU time too, a
+// call into the kernel that cost some 0.8 µs, a sixth of the command, inside the time measured.
 void DesenhaClick(benchmark::State& State, const Command& C) {
     const auto Form = WindowFor(State, C);
     if (!Form) {
@@ -66,10 +69,11 @@ void DesenhaClick(benchmark::State& State, const Command& C) {
     TCanvas* Canvas = Form->Image1->Canvas;
     const std::uint64_t CallsBefore = Canvas->PixelCalls();
     for (auto _ : State) {
+        const auto Start = std::chrono::steady_clock::now();
         CallEventHandler(Form->Desenha->OnClick, Form->Desenha);
-        State.PauseTiming();
+        const auto Spent = std::chrono::steady_clock::now() - Start;
         QCoreApplication::processEvents();
-        State.ResumeTiming();
+        State.SetIterationTime(std::chrono::duration<double>(Spent).count());
     }
     State.counters["pixel_calls"] =
         benchmark::Counter(static_cast<double>(Canvas->PixelCalls() - CallsBefore),
@@ -193,12 +197,9 @@ void RegisterCommandBenchmarks(const RunLength& Length) {
         benchmark::RegisterBenchmark(("HistoryMemory/" + std::string(C.Name)).c_str(),
                                      HistoryMemory, C)
             ->Iterations(1);
-        benchmark::RegisterBenchmark(("HistoryTake/" + std::string(C.Name)).c_str(), HistoryTake, C)
-            ->Unit(benchmark::kMicrosecond)
-            ->MinTime(Length.MinSeconds)
-            ->Repetitions(Length.Repetitions)
-            ->ComputeStatistics("least", Least)
-            ->ReportAggregatesOnly(Length.Repetitions > 1);
+        Repeated(benchmark::RegisterBenchmark(("HistoryTake/" + std::string(C.Name)).c_str(),
+                                              HistoryTake, C),
+                 Length);
     }
     for (const Command& C : {LargestRectangle, LargestParallelogram, ClearedParallelogram}) {
         benchmark::RegisterBenchmark(("RecordMemory/" + std::string(C.Name)).c_str(), RecordMemory,
@@ -208,12 +209,12 @@ void RegisterCommandBenchmarks(const RunLength& Length) {
     for (const Command& C : {LargestRectangle, LargestParallelogram}) {
         for (const auto& [Kind, Function] :
              {std::pair{"DesenhaClick/", &DesenhaClick}, {"RawStores/", &RawStores}}) {
-            benchmark::RegisterBenchmark((Kind + std::string(C.Name)).c_str(), Function, C)
-                ->Unit(benchmark::kMicrosecond)
-                ->MinTime(Length.MinSeconds)
-                ->Repetitions(Length.Repetitions)
-                ->ComputeStatistics("least", Least)
-                ->ReportAggregatesOnly(Length.Repetitions > 1);
+            auto* Measured =
+                benchmark::RegisterBenchmark((Kind + std::string(C.Name)).c_str(), Function, C);
+            if (Function == &DesenhaClick) {
+                Measured->UseManualTime();
+            }
+            Repeated(Measured, Length);
         }
     }
     for (const Command& C :

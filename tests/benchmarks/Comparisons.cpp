@@ -22,16 +22,16 @@ constexpr Comparison Comparisons[] = {
     {"  events back to back, each change taken as the next begins", "SetPixel/back to back",
      "RawStore", "", 0},
     {"DesenhaClick, largest rectangle", "DesenhaClick/largest rectangle",
-     "RawStores/largest rectangle", "", 6.0},
+     "RawStores/largest rectangle", "", 4.0},
     {"DesenhaClick, largest parallelogram", "DesenhaClick/largest parallelogram",
-     "RawStores/largest parallelogram", "", 6.0},
+     "RawStores/largest parallelogram", "", 4.0},
     {"start-up to the first painted frame", "StartUp/figuras", "StartUp/bare dialog", "", 1.3},
     {"resident memory at the first frame", "StartUp/figuras", "StartUp/bare dialog", "resident_KiB",
      1.3},
     {"  start-up, against a dialog with one label", "StartUp/figuras",
-     "StartUp/dialog with one label", "", 0},
+     "StartUp/dialog with one label", "", 1.05},
     {"  memory, against a dialog with one label", "StartUp/figuras",
-     "StartUp/dialog with one label", "resident_KiB", 0},
+     "StartUp/dialog with one label", "resident_KiB", 1.1},
     {"start-up under Wine, against a dialog with one label", "StartUp/figuras under Wine",
      "StartUp/dialog with one label under Wine", "", 0},
     {"memory under Wine, against a dialog with one label", "StartUp/figuras under Wine",
@@ -40,6 +40,14 @@ constexpr Comparison Comparisons[] = {
      "", 1.5},
     {"F5, F6 and Copiar os passos, a change of 16,384 steps", "ReadSteps/F5, F6 and copy",
      "ReadSteps/copy", "", 1.3},
+    {"the room's window at 16x, all over the picture, density 1", "RoomFrame/everything/density 1",
+     "RoomFrame/picture alone/density 1", "", 1.5},
+    {"  a replay's step there, density 1", "RoomStep/everything/density 1",
+     "RoomStep/picture alone/density 1", "", 1.5},
+    {"the room's window at 16x, all over the picture, density 2", "RoomFrame/everything/density 2",
+     "RoomFrame/picture alone/density 2", "", 1.5},
+    {"  a replay's step there, density 2", "RoomStep/everything/density 2",
+     "RoomStep/picture alone/density 2", "", 1.5},
 };
 
 // What must hold exactly: the picture is painted once per draw command, whatever it drew.
@@ -131,7 +139,7 @@ void ComparisonReporter::Finalize() {
         const double Ratio = Mine / Least;
         char Goal[32] = "";
         if (C.Goal > 0) {
-            std::snprintf(Goal, sizeof Goal, "<= %.1fx %s", C.Goal,
+            std::snprintf(Goal, sizeof Goal, "<= %gx %s", C.Goal,
                           Ratio <= C.Goal ? "met" : "MISSED");
         }
         std::snprintf(Line, sizeof Line, "%-62s %10s %10s %6.2fx  %s\n", C.What,

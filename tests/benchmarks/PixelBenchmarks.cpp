@@ -80,18 +80,8 @@ void RawStore(benchmark::State& State) {
 void RegisterPixelBenchmarks(const RunLength& Length) {
     for (const auto& [Name, BackToBack] :
          {std::pair{"SetPixel", false}, {"SetPixel/back to back", true}}) {
-        benchmark::RegisterBenchmark(Name, SetPixel, BackToBack)
-            ->Unit(benchmark::kMicrosecond)
-            ->UseManualTime()
-            ->MinTime(Length.MinSeconds)
-            ->Repetitions(Length.Repetitions)
-            ->ComputeStatistics("least", Least)
-            ->ReportAggregatesOnly(Length.Repetitions > 1);
+        Repeated(benchmark::RegisterBenchmark(Name, SetPixel, BackToBack), Length)
+            ->UseManualTime();
     }
-    benchmark::RegisterBenchmark("RawStore", RawStore)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(Length.MinSeconds)
-        ->Repetitions(Length.Repetitions)
-        ->ComputeStatistics("least", Least)
-        ->ReportAggregatesOnly(Length.Repetitions > 1);
+    Repeated(benchmark::RegisterBenchmark("RawStore", RawStore), Length);
 }

@@ -14,3 +14,4 @@ void RegisterCommandBenchmarks(const RunLength& Length);
 void RegisterStartUpBenchmarks(const RunLength& Length);
 void RegisterViewBenchmarks(const RunLength& Length);
 void RegisterStepsBenchmarks(const RunLength& Length);
+void RegisterProjectorBenchmarks(const RunLength& Length);

@@ -45,11 +45,6 @@ void PaintView(benchmark::State& State, int Notches) {
 void RegisterViewBenchmarks(const RunLength& Length) {
     for (const auto& [Name, Notches] :
          {std::pair{"PaintView/real size", 0}, std::pair{"PaintView/32x with the grid", 5}}) {
-        benchmark::RegisterBenchmark(Name, PaintView, Notches)
-            ->Unit(benchmark::kMicrosecond)
-            ->MinTime(Length.MinSeconds)
-            ->Repetitions(Length.Repetitions)
-            ->ComputeStatistics("least", Least)
-            ->ReportAggregatesOnly(Length.Repetitions > 1);
+        Repeated(benchmark::RegisterBenchmark(Name, PaintView, Notches), Length);
     }
 }

@@ -1,6 +1,6 @@
 // How long the page takes from its load to its first frame in Chromium, against a page with one
-// Qt label built the same way, each loaded afresh (nothing from the browser's cache), in turns;
-// and what a server sends of the page's files, gzipped.
+// Qt label built the same way, each loaded afresh (nothing from the browser's cache), in turns,
+// with its goal; and what a server sends of the page's files, gzipped.
 //   node page-load.mjs SITE_FOLDER LABEL_FOLDER [RUNS]
 // LABEL_FOLDER holds label-page.js and label-page.wasm; it is served with the site's page.
 import { readFileSync, readdirSync } from 'node:fs';
@@ -88,7 +88,9 @@ console.log(`  Figuras            ${ms(figuras)} (${ms(Math.min(...times.figuras
     `${ms(Math.max(...times.figuras))})`);
 console.log(`  one Qt label       ${ms(label)} (${ms(Math.min(...times.label))}–` +
     `${ms(Math.max(...times.label))})`);
-console.log(`  Figuras / label    ${(figuras / label).toFixed(2)}×`);
+const PageGoal = 1.1;
+console.log(`  Figuras / label    ${(figuras / label).toFixed(2)}×  ` +
+    `(at most ${PageGoal}×: ${figuras / label <= PageGoal ? 'met' : 'MISSED'})`);
 
 let raw = 0, gzipped = 0;
 console.log('What a server sends of the page, raw and gzipped:');
