@@ -323,8 +323,9 @@ void WindowTest::message_label_keeps_its_width_and_fits_every_text() {
     Label->setFont(Larger);
     Form->Mensagem->SetText(DiagramaRectangulo);
     QVERIFY(Label->height() > Sized.height());
-    Label->setFont(Form->Mensagem->GetParent()->Handle()->font());
     Form->Mensagem->SetFont("Courier New", 11);
+    Form->Mensagem->SetText(DiagramaRectangulo);
+    QCOMPARE(Label->size(), Sized);
     Label->resize(150, 30);
     Form->Mensagem->SetText(DiagramaRectangulo);
     QCOMPARE(Label->size(), Sized);
