@@ -314,6 +314,21 @@ void WindowTest::message_label_keeps_its_width_and_fits_every_text() {
         QVERIFY2(Label->sizeHint().width() <= 150 && Label->sizeHint().height() <= 80, Caption);
         QVERIFY(Form->Mensagens->Handle()->rect().contains(Label->geometry()));
     }
+    // The same text again takes its size anew once the font is another, or the label was moved
+    // to another size.
+    Form->Mensagem->SetText(DiagramaRectangulo);
+    const QSize Sized = Label->size();
+    QFont Larger = Label->font();
+    Larger.setPixelSize(14);
+    Label->setFont(Larger);
+    Form->Mensagem->SetText(DiagramaRectangulo);
+    QVERIFY(Label->height() > Sized.height());
+    Form->Mensagem->SetFont("Courier New", 11);
+    Form->Mensagem->SetText(DiagramaRectangulo);
+    QCOMPARE(Label->size(), Sized);
+    Label->resize(150, 30);
+    Form->Mensagem->SetText(DiagramaRectangulo);
+    QCOMPARE(Label->size(), Sized);
 }
 
 void WindowTest::clear_button_shows_a_red_cross_and_its_greyed_form() {
