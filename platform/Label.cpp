@@ -53,4 +53,6 @@ void TLabel::SetFocusControl(TControl* Control) {
     CaptionOf(Handle())->setBuddy(Control ? Control->Handle() : nullptr);
 }
 
-void TLabel::SetText(const String& Text) { CaptionOf(Handle())->Show(QString::fromStdString(Text)); }
+void TLabel::SetText(const String& Text) {
+    CaptionOf(Handle())->Show(QString::fromStdString(Text));
+}

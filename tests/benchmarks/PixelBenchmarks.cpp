@@ -80,8 +80,7 @@ void RawStore(benchmark::State& State) {
 void RegisterPixelBenchmarks(const RunLength& Length) {
     for (const auto& [Name, BackToBack] :
          {std::pair{"SetPixel", false}, {"SetPixel/back to back", true}}) {
-        Repeated(benchmark::RegisterBenchmark(Name, SetPixel, BackToBack), Length)
-            ->UseManualTime();
+        Repeated(benchmark::RegisterBenchmark(Name, SetPixel, BackToBack), Length)->UseManualTime();
     }
     Repeated(benchmark::RegisterBenchmark("RawStore", RawStore), Length);
 }

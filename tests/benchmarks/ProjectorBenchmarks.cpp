@@ -123,8 +123,8 @@ void RoomStep(benchmark::State& State, bool Everything) {
         State.SkipWithError(Error.c_str());
         return;
     }
-    const QPoint Shown = R.View->PixelAt(QPoint(R.View->width(), R.View->height()) *
-                                         R.View->devicePixelRatio() / 2);
+    const QPoint Shown =
+        R.View->PixelAt(QPoint(R.View->width(), R.View->height()) * R.View->devicePixelRatio() / 2);
     int Step = 0;
     for (auto _ : State) {
         const auto Start = Clock::now();
@@ -158,9 +158,8 @@ void RegisterProjectorBenchmarks(const RunLength& Length) {
          {std::pair{"RoomFrame", &RoomFrame}, std::pair{"RoomStep", &RoomStep}}) {
         for (const auto& [What, Everything] :
              {std::pair{"/everything", true}, std::pair{"/picture alone", false}}) {
-            auto* Measured =
-                benchmark::RegisterBenchmark((Name + std::string(What) + Suffix).c_str(),
-                                             Function, Everything);
+            auto* Measured = benchmark::RegisterBenchmark(
+                (Name + std::string(What) + Suffix).c_str(), Function, Everything);
             if (Function == &RoomStep) {
                 Measured->UseManualTime();
             }
